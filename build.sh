@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# The one entry point: installs what is missing, builds, and runs the game or the tests.
+#   ./build.sh run    build and start the game
+#   ./build.sh test   build and run every test, also under the sanitizers
+#   ./build.sh fuzz   run the fuzzers for longer
+set -euo pipefail
+cd "$(dirname "$0")"
+
+JOBS=$(nproc 2>/dev/null || echo 2)
+PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev
+          qt6-base-dev libgl-dev fonts-ipafont-gothic clang libclang-rt-14-dev)
+
+install_missing_packages() {
+  local missing=()
+  for package in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+      missing+=("$package")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# build DIR [CMAKE OPTIONS...]: configures and builds one tree.
+build() {
+  local dir=$1
+  shift
+  cmake -S . -B "$dir" -G Ninja "$@" > /dev/null
+  cmake --build "$dir" -j "$JOBS"
+}
+
+run_tests() {
+  local dir=$1
+  QT_QPA_PLATFORM=offscreen ctest --test-dir "$dir" --output-on-failure -j "$JOBS"
+}
+
+case "${1:-}" in
+  run)
+    install_missing_packages
+    build build -DCMAKE_BUILD_TYPE=Release -DREVERSI_BUILD_TESTS=OFF
+    exec ./build/ui/qvreversi
+    ;;
+  test)
+    install_missing_packages
+    echo "== Tests (release build with assertions)"
+    build build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    run_tests build-test
+    echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+    build build-asan -DCMAKE_BUILD_TYPE=Debug -DREVERSI_SANITIZE=address,undefined -DREVERSI_BUILD_BENCH=OFF
+    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_tests build-asan
+    echo "== Library tests under ThreadSanitizer"
+    build build-tsan -DCMAKE_BUILD_TYPE=Debug -DREVERSI_SANITIZE=thread -DREVERSI_BUILD_UI=OFF -DREVERSI_BUILD_BENCH=OFF
+    run_tests build-tsan
+    ;;
+  *)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,86 @@
+#include "core/board_text.h"
+
+namespace reversi {
+namespace {
+
+std::optional<int> ColourOfMark(char mark, char empty) {
+  if (mark == 'X') return kBlack;
+  if (mark == 'O') return kWhite;
+  if (mark == empty) return kEmpty;
+  return std::nullopt;
+}
+
+char MarkOfColour(int colour, char empty) {
+  if (colour == kBlack) return 'X';
+  if (colour == kWhite) return 'O';
+  return empty;
+}
+
+}  // namespace
+
+std::optional<Board> ParsePositionText(std::string_view text) {
+  if (text.size() != 66 || text[64] != ' ') return std::nullopt;
+  Board board;
+  for (int square = 0; square < kSquares; ++square) {
+    const std::optional<int> colour = ColourOfMark(text[square], '-');
+    if (!colour) return std::nullopt;
+    board.cells[BoardIndexOfSquare(square)] = *colour;
+  }
+  if (text[65] == 'X') {
+    board.whiteToMove = 0;
+  } else if (text[65] == 'O') {
+    board.whiteToMove = 1;
+  } else {
+    return std::nullopt;
+  }
+  return board;
+}
+
+std::string FormatPositionText(const Board& board) {
+  std::string text;
+  for (int square = 0; square < kSquares; ++square) {
+    text += MarkOfColour(board.cells[BoardIndexOfSquare(square)], '-');
+  }
+  text += ' ';
+  text += board.whiteToMove != 0 ? 'O' : 'X';
+  return text;
+}
+
+std::array<std::string, 8> BoardRows(const Board& board) {
+  std::array<std::string, 8> rows;
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 8; ++x) rows[y] += MarkOfColour(board.At(x, y), '.');
+  }
+  return rows;
+}
+
+std::optional<Board> BoardFromPicture(std::string_view picture) {
+  Board board;
+  int square = 0;
+  for (char c : picture) {
+    if (c == ' ' || c == '\n' || c == '\t' || c == '\r') continue;
+    const std::optional<int> colour = ColourOfMark(c, '.');
+    if (!colour || square >= kSquares) return std::nullopt;
+    board.cells[BoardIndexOfSquare(square)] = *colour;
+    ++square;
+  }
+  if (square != kSquares) return std::nullopt;
+  return board;
+}
+
+std::optional<int> ParseSquareName(std::string_view name) {
+  if (name.size() != 2) return std::nullopt;
+  const char column = name[0];
+  const char row = name[1];
+  if (column < 'a' || column > 'h' || row < '1' || row > '8') return std::nullopt;
+  return SquareNumber(column - 'a', row - '1');
+}
+
+std::string SquareName(int square) {
+  std::string name;
+  name += static_cast<char>('a' + square % 8);
+  name += static_cast<char>('1' + square / 8);
+  return name;
+}
+
+}  // namespace reversi

@@ -1,0 +1,100 @@
+#include "core/game.h"
+
+#include "core/game_result.h"
+
+namespace reversi {
+namespace {
+
+constexpr int kSquarePixels = 50;
+constexpr int kFullBoardMoves = 60;
+constexpr int kMostHumanPasses = 8;
+
+}  // namespace
+
+Game::Game(GameHost& host, LearningStore& store) : host_(host), store_(store) { ResetGame(); }
+
+void Game::ResetGame() {
+  state_.board.SetStartPosition();
+  state_.moveCount = 0;
+  state_.passCount = 0;
+  store_.PrepareForNewGame();
+}
+
+void Game::NewGameAsBlack() {
+  state_.gameActive = 1;
+  state_.humanIsWhite = 0;
+  ResetGame();
+  Repaint();
+}
+
+void Game::NewGameAsWhite() {
+  state_.gameActive = 1;
+  state_.humanIsWhite = 1;
+  ResetGame();
+  Repaint();
+  StartComputerTurn();
+}
+
+void Game::OnLButtonDown(int px, int py) {
+  if (state_.gameActive == 0) return;
+  if (computerBusy_) return;
+  const int x = px / kSquarePixels;
+  const int y = py / kSquarePixels;
+  if (state_.board.IsLegalMove(x, y) != 1) return;
+  PlayMove(x, y);
+  Repaint();
+  if (state_.gameActive == 1) StartComputerTurn();
+}
+
+// The order every real move follows: the logs see the position before the move.
+void Game::PlayMove(int x, int y) {
+  MoveRecord record;
+  InitMoveRecord(record, x, y);
+  store_.WriteGameLogs(state_.board, x, y);
+  state_.board.FlipDiscs(record);
+  state_.board.PlaceDisc(x, y);
+  state_.moveCount += 1;
+}
+
+void Game::Repaint() {
+  host_.Repaint();
+  if (state_.gameActive != 0) CheckGameEnd();
+}
+
+void Game::CheckGameEnd() {
+  const Board& board = state_.board;
+  const bool over = state_.moveCount == kFullBoardMoves || state_.passCount > kMostHumanPasses ||
+                    board.CountDiscs(kWhite) == 0 || board.CountDiscs(kBlack) == 0 ||
+                    // Neither side can move with squares still empty: no click could ever
+                    // be legal again, so the game ends here too.
+                    (!board.HasLegalMoveFor(kBlack) && !board.HasLegalMoveFor(kWhite));
+  if (!over) return;
+
+  const int human = board.CountDiscs(state_.HumanColour());
+  state_.gameActive = 0;
+  const GameResult result = DecideResult(human, state_.moveCount);
+  host_.ShowResult(ResultText(result));
+  if (state_.writeLearned != 0) {
+    store_.LearnFromLog(LearningColour(result, state_.humanIsWhite), state_.moveCount);
+  }
+}
+
+void Game::ToggleUseLearned() { state_.useLearned = state_.useLearned == 0 ? 1 : 0; }
+
+void Game::ToggleWriteLearned() { state_.writeLearned = state_.writeLearned == 0 ? 1 : 0; }
+
+void Game::ToggleShowLegalMoves() {
+  state_.showLegalMoves = state_.showLegalMoves == 0 ? 1 : 0;
+  Repaint();
+}
+
+void Game::ToggleShowBestMove() {
+  state_.showBestMove = state_.showBestMove == 0 ? 1 : 0;
+  Repaint();
+}
+
+std::optional<int> Game::LearnedMoveForHuman() const {
+  return store_.LookupLearnedMove(state_.board, state_.HumanColour());
+}
+
+}  // namespace reversi

@@ -1,0 +1,73 @@
+// One game between the human and the computer: the commands of the window (new game,
+// click, level, toggles), the end-of-game test and the computer's turn.
+#pragma once
+
+#include "core/game_host.h"
+#include "core/game_state.h"
+#include "learning/learning_store.h"
+
+namespace reversi {
+
+// Owned by the thread that runs the window; the search only ever sees a copy of the
+// position (SearchRequest). The computer's turn is a small state machine: it either plays
+// a learned move at once or asks the host for a search, and OnSearchResult carries on.
+// A chain of computer moves (the human passing in between) ends with the busy flag
+// cleared and the human passes added to passCount.
+class Game {
+ public:
+  // Starts in the no-game state with the start position; prepares the store.
+  Game(GameHost& host, LearningStore& store);
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  const GameState& state() const { return state_; }
+  // For tests and tools that set up a position directly.
+  GameState& mutable_state() { return state_; }
+  const SearchSettings& settings() const { return settings_; }
+  const LearningStore& store() const { return store_; }
+  // Set from the moment a computer's turn is started until its chain of moves ends.
+  bool computerBusy() const { return computerBusy_; }
+
+  // Start position, counters, a fresh pair of logs; options and learned moves stay.
+  void ResetGame();
+  void NewGameAsBlack();
+  void NewGameAsWhite();
+  // A left click at pixel (px, py) of the 400 x 400 board area.
+  void OnLButtonDown(int px, int py);
+  // Draws the full frame, then runs the end-of-game test while a game is active.
+  void Repaint();
+  // Ends the game when it is over: announces the result and learns from it.
+  void CheckGameEnd();
+
+  // Level n (1..9) sets the search parameters and, at some levels, writeLearned.
+  void SetLevel(int level);
+  void ToggleUseLearned();
+  void ToggleWriteLearned();
+  void ToggleShowLegalMoves();
+  void ToggleShowBestMove();
+
+  // The learned move that the board marks for the human, if the store holds a legal one.
+  std::optional<int> LearnedMoveForHuman() const;
+
+  // Computer's turn, driven by the host: ComputerTurn after ScheduleComputerTurn, and
+  // OnSearchResult with the square of each requested search (outside 0..63: no move).
+  void ComputerTurn();
+  void OnSearchResult(int square);
+
+ private:
+  void StartComputerTurn();
+  void PlayComputerMove(int square);
+  void EndComputerTurnChain();
+  void PlayMove(int x, int y);
+  int RootDepth() const;
+
+  GameHost& host_;
+  LearningStore& store_;
+  GameState state_;
+  SearchSettings settings_;
+  bool computerBusy_ = false;
+  // Human passes found by the current chain, added to passCount when the chain ends.
+  int pendingHumanPasses_ = 0;
+};
+
+}  // namespace reversi

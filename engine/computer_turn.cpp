@@ -1,0 +1,73 @@
+// The computer's turn of Game: a learned move or a search, the move, the repaint, and
+// the computer moving again while the human has to pass.
+#include <cassert>
+
+#include "core/game.h"
+
+namespace reversi {
+
+void Game::StartComputerTurn() {
+  computerBusy_ = true;
+  pendingHumanPasses_ = 0;
+  host_.ScheduleComputerTurn();
+}
+
+int Game::RootDepth() const {
+  if (state_.moveCount < settings_.endgameThreshold) return settings_.searchDepth;
+  return 60 - settings_.endgameThreshold;
+}
+
+void Game::ComputerTurn() {
+  if (state_.useLearned != 0) {
+    const std::optional<int> learned =
+        store_.LookupLearnedMove(state_.board, state_.ComputerColour());
+    if (learned) {
+      PlayComputerMove(*learned);
+      return;
+    }
+  }
+  state_.rootDepth = RootDepth();
+  SearchRequest request;
+  request.board = state_.board;
+  request.moveCount = state_.moveCount;
+  request.humanIsWhite = state_.humanIsWhite;
+  request.endgameThreshold = settings_.endgameThreshold;
+  request.rootDepth = state_.rootDepth;
+  host_.RequestSearch(request);
+}
+
+void Game::OnSearchResult(int square) {
+  if (!IsSquareNumber(square)) {
+    // The computer passes: the move goes back to the human and the chain ends.
+    state_.board.ToggleSideToMove();
+    Repaint();
+    EndComputerTurnChain();
+    return;
+  }
+  PlayComputerMove(square);
+}
+
+void Game::PlayComputerMove(int square) {
+  const int x = square % 8;
+  const int y = square / 8;
+  assert(state_.board.IsLegalMove(x, y) == 1);
+  PlayMove(x, y);
+  Repaint();
+  // The pass loop runs whether or not the repaint ended the game: after a wipe-out the
+  // computer's next turn passes and ends the chain.
+  if (state_.moveCount == 60 || state_.board.HasLegalMove()) {
+    EndComputerTurnChain();
+    return;
+  }
+  state_.board.ToggleSideToMove();
+  pendingHumanPasses_ += 1;
+  ComputerTurn();
+}
+
+void Game::EndComputerTurnChain() {
+  state_.passCount += pendingHumanPasses_;
+  pendingHumanPasses_ = 0;
+  computerBusy_ = false;
+}
+
+}  // namespace reversi

@@ -1,0 +1,15 @@
+// The nine playing levels.
+#pragma once
+
+#include "core/game_state.h"
+
+namespace reversi {
+
+inline constexpr int kLowestLevel = 1;
+inline constexpr int kHighestLevel = 9;
+
+// Level n searches n plies and from move 60 - 2n on to the end of the game. Levels 1 to 4
+// stop writing learned moves, 7 to 9 start it again, 5 and 6 leave it as it is.
+void ApplyLevel(int level, SearchSettings& settings, GameState& state);
+
+}  // namespace reversi

@@ -1,0 +1,152 @@
+#include "core/board.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/board_text.h"
+
+namespace reversi {
+namespace {
+
+Board Start() {
+  Board board;
+  board.SetStartPosition();
+  return board;
+}
+
+Board Picture(const char* picture, int whiteToMove = 0) {
+  std::optional<Board> board = BoardFromPicture(picture);
+  EXPECT_TRUE(board.has_value());
+  board->whiteToMove = whiteToMove;
+  return *board;
+}
+
+std::vector<int> LegalSquares(const Board& board) {
+  std::vector<int> squares;
+  for (int s = 0; s < kSquares; ++s) {
+    if (board.IsLegalMove(s % 8, s / 8) == 1) squares.push_back(s);
+  }
+  return squares;
+}
+
+TEST(BoardTest, StartPositionHasTheFourCentreDiscsAndBlackToMove) {
+  const Board board = Start();
+  EXPECT_EQ(BoardRows(board)[3], "...OX...");
+  EXPECT_EQ(BoardRows(board)[4], "...XO...");
+  EXPECT_EQ(board.cells[27], kWhite);
+  EXPECT_EQ(board.cells[36], kWhite);
+  EXPECT_EQ(board.cells[35], kBlack);
+  EXPECT_EQ(board.cells[28], kBlack);
+  EXPECT_EQ(board.whiteToMove, 0);
+  EXPECT_EQ(board.CountDiscs(kBlack), 2);
+  EXPECT_EQ(board.CountDiscs(kWhite), 2);
+}
+
+TEST(BoardTest, BlackHasExactlyFourFirstMoves) {
+  EXPECT_EQ(LegalSquares(Start()), (std::vector<int>{19, 26, 37, 44}));
+}
+
+TEST(BoardTest, FirstMoveFlipsOneDiscAndRecordsIt) {
+  Board board = Start();
+  MoveRecord record;
+  InitMoveRecord(record, 3, 2);
+  board.FlipDiscs(record);
+  board.PlaceDisc(3, 2);
+
+  EXPECT_EQ(record.x, 3);
+  EXPECT_EQ(record.y, 2);
+  EXPECT_EQ(record.flipCount, 1);
+  EXPECT_EQ(record.flipped[0], 27);
+  for (int i = 1; i < kFlippedEntries; ++i) EXPECT_EQ(record.flipped[i], -1) << i;
+  EXPECT_EQ(board.At(3, 2), kBlack);
+  EXPECT_EQ(board.At(3, 3), kBlack);
+  EXPECT_EQ(board.whiteToMove, 1);
+  // White's replies: (2, 2), (4, 2) and (2, 4).
+  EXPECT_EQ(LegalSquares(board), (std::vector<int>{18, 20, 34}));
+}
+
+TEST(BoardTest, CapturesInSeveralDirectionsAreRecordedInDirectionOrder) {
+  Board board = Picture(R"(
+    ........
+    ........
+    ...OX...
+    ..OO....
+    ..X.X...
+    ........
+    ........
+    ........)");
+  MoveRecord record;
+  InitMoveRecord(record, 2, 2);
+  board.FlipDiscs(record);
+  EXPECT_EQ(record.flipCount, 3);
+  EXPECT_EQ(record.flipped[0], 19);  // right
+  EXPECT_EQ(record.flipped[1], 26);  // down
+  EXPECT_EQ(record.flipped[2], 27);  // down-right
+  EXPECT_EQ(record.flipped[3], -1);
+}
+
+// Black to move at (0, 0) of a board whose only discs are on the top row.
+TEST(BoardTest, LegalityEdgeCases) {
+  struct Case {
+    const char* topRow;
+    int x, y;
+    int legal;
+  };
+  const Case cases[] = {
+      {".OOX....", 0, 0, 1},  // a run closed by an own disc
+      {".OOOOOOO", 0, 0, 0},  // a run that reaches the edge
+      {".OO.X...", 0, 0, 0},  // a run broken by an empty square
+      {".XOX....", 0, 0, 0},  // the neighbour is the mover's own
+      {"........", 0, 0, 0},  // no neighbour at all
+      {"XOOX....", 0, 0, 0},  // occupied, whatever lies around it
+      {".OOX....", 8, 0, 0},  // column off the board
+      {".OOX....", 0, 8, 0},  // row off the board
+      {"OOOOOOO.", 7, 0, 0},  // a run closed by nothing on the left
+  };
+  for (const Case& c : cases) {
+    const Board board = Picture((std::string(c.topRow) + std::string(56, '.')).c_str());
+    EXPECT_EQ(board.IsLegalMove(c.x, c.y), c.legal) << c.topRow << " at " << c.x << "," << c.y;
+  }
+}
+
+// Plays random games, applying and taking back every legal move on the way: each undo
+// restores the board and the side to move exactly, and leaves the caller's record alone.
+TEST(BoardTest, UndoRestoresEveryPositionOfRandomGames) {
+  std::mt19937 random(12345);
+  for (int game = 0; game < 40; ++game) {
+    Board board = Start();
+    for (int ply = 0; ply < 70; ++ply) {
+      const std::vector<int> moves = LegalSquares(board);
+      if (moves.empty()) {
+        board.ToggleSideToMove();
+        if (!board.HasLegalMove()) break;
+        continue;
+      }
+      for (int square : moves) {
+        const Board before = board;
+        MoveRecord record;
+        InitMoveRecord(record, square % 8, square / 8);
+        board.FlipDiscs(record);
+        board.PlaceDisc(square % 8, square / 8);
+        EXPECT_EQ(board.CountDiscs(kBlack) + board.CountDiscs(kWhite),
+                  before.CountDiscs(kBlack) + before.CountDiscs(kWhite) + 1);
+        const MoveRecord kept = record;
+        board.UndoMove(record);
+        ASSERT_EQ(board, before);
+        ASSERT_EQ(record.flipped, kept.flipped);
+        ASSERT_EQ(record.flipCount, kept.flipCount);
+      }
+      const int square = moves[random() % moves.size()];
+      MoveRecord record;
+      InitMoveRecord(record, square % 8, square / 8);
+      board.FlipDiscs(record);
+      board.PlaceDisc(square % 8, square / 8);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace reversi

@@ -1,0 +1,23 @@
+#include <charconv>
+#include <cstdio>
+
+#include "tools/cli_commands.h"
+
+namespace reversi::cli {
+
+int UsageError(const std::string& message) {
+  std::fprintf(stderr, "reversi-cli: %s\n", message.c_str());
+  return 2;
+}
+
+bool ParseInt(const std::string& text, int lowest, int highest, int& value) {
+  int parsed = 0;
+  const char* end = text.data() + text.size();
+  const auto [rest, error] = std::from_chars(text.data(), end, parsed);
+  if (error != std::errc() || rest != end || text.empty()) return false;
+  if (parsed < lowest || parsed > highest) return false;
+  value = parsed;
+  return true;
+}
+
+}  // namespace reversi::cli

@@ -1,0 +1,19 @@
+#include <cstdio>
+
+#include "core/perft.h"
+#include "tools/cli_commands.h"
+
+namespace reversi::cli {
+
+int RunPerft(const Arguments& args) {
+  int depth = 0;
+  if (args.size() != 1 || !ParseInt(args[0], 0, 60, depth)) {
+    return UsageError("usage: perft DEPTH (a whole number 0..60)");
+  }
+  Board start;
+  start.SetStartPosition();
+  std::printf("%llu\n", static_cast<unsigned long long>(Perft(start, depth)));
+  return 0;
+}
+
+}  // namespace reversi::cli

@@ -1,0 +1,41 @@
+// reversi-cli: the headless developer tool (perft, scripted games, searches).
+#include <cstdio>
+#include <string_view>
+
+#include "tools/cli_commands.h"
+
+namespace {
+
+struct Command {
+  std::string_view name;
+  int (*run)(const reversi::cli::Arguments&);
+  std::string_view usage;
+};
+
+constexpr Command kCommands[] = {
+    {"perft", reversi::cli::RunPerft, "perft DEPTH"},
+};
+
+void PrintUsage() {
+  std::fputs("usage: reversi-cli COMMAND [ARGS]\n", stderr);
+  for (const Command& command : kCommands) {
+    std::fprintf(stderr, "  reversi-cli %.*s\n", static_cast<int>(command.usage.size()),
+                 command.usage.data());
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    PrintUsage();
+    return 2;
+  }
+  const std::string_view name = argv[1];
+  for (const Command& command : kCommands) {
+    if (command.name == name) return command.run(reversi::cli::Arguments(argv + 2, argv + argc));
+  }
+  std::fprintf(stderr, "reversi-cli: unknown command '%s'\n", argv[1]);
+  PrintUsage();
+  return 2;
+}
