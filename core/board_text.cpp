@@ -49,7 +49,8 @@ std::string FormatPositionText(const Board& board) {
 std::array<std::string, 8> BoardRows(const Board& board) {
   std::array<std::string, 8> rows;
   for (int y = 0; y < 8; ++y) {
-    for (int x = 0; x < 8; ++x) rows[y] += MarkOfColour(board.At(x, y), '.');
+    for (int x = 0; x < 8; ++x)
+      rows[y] += MarkOfColour(board.At(x, y), '.');
   }
   return rows;
 }

@@ -11,7 +11,9 @@ constexpr int kMostHumanPasses = 8;
 
 }  // namespace
 
-Game::Game(GameHost& host, LearningStore& store) : host_(host), store_(store) { ResetGame(); }
+Game::Game(GameHost& host, LearningStore& store) : host_(host), store_(store) {
+  ResetGame();
+}
 
 void Game::ResetGame() {
   state_.board.SetStartPosition();
@@ -79,9 +81,13 @@ void Game::CheckGameEnd() {
   }
 }
 
-void Game::ToggleUseLearned() { state_.useLearned = state_.useLearned == 0 ? 1 : 0; }
+void Game::ToggleUseLearned() {
+  state_.useLearned = state_.useLearned == 0 ? 1 : 0;
+}
 
-void Game::ToggleWriteLearned() { state_.writeLearned = state_.writeLearned == 0 ? 1 : 0; }
+void Game::ToggleWriteLearned() {
+  state_.writeLearned = state_.writeLearned == 0 ? 1 : 0;
+}
 
 void Game::ToggleShowLegalMoves() {
   state_.showLegalMoves = state_.showLegalMoves == 0 ? 1 : 0;

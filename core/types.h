@@ -13,15 +13,25 @@ inline constexpr int kSquares = 64;
 
 // The one-number form of a square (row by row): used by move records, search results,
 // learned-move files, logs and the position key.
-constexpr int SquareNumber(int x, int y) { return x + 8 * y; }
+constexpr int SquareNumber(int x, int y) {
+  return x + 8 * y;
+}
 
 // Index of square (x, y) in the board array: the eight squares of a column are consecutive.
-constexpr int BoardIndex(int x, int y) { return x * 8 + y; }
+constexpr int BoardIndex(int x, int y) {
+  return x * 8 + y;
+}
 
-constexpr int BoardIndexOfSquare(int square) { return (square % 8) * 8 + square / 8; }
+constexpr int BoardIndexOfSquare(int square) {
+  return (square % 8) * 8 + square / 8;
+}
 
-constexpr bool OnBoard(int x, int y) { return x >= 0 && x < 8 && y >= 0 && y < 8; }
+constexpr bool OnBoard(int x, int y) {
+  return x >= 0 && x < 8 && y >= 0 && y < 8;
+}
 
-constexpr bool IsSquareNumber(int value) { return value >= 0 && value < kSquares; }
+constexpr bool IsSquareNumber(int value) {
+  return value >= 0 && value < kSquares;
+}
 
 }  // namespace reversi

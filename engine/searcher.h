@@ -26,3 +26,12 @@ class Searcher {
 };
 
 }  // namespace reversi
+
+#include <memory>
+
+namespace reversi {
+
+// The search that the game plays with.
+std::unique_ptr<Searcher> MakeGameSearcher();
+
+}  // namespace reversi

@@ -60,7 +60,8 @@ TEST(BoardTest, FirstMoveFlipsOneDiscAndRecordsIt) {
   EXPECT_EQ(record.y, 2);
   EXPECT_EQ(record.flipCount, 1);
   EXPECT_EQ(record.flipped[0], 27);
-  for (int i = 1; i < kFlippedEntries; ++i) EXPECT_EQ(record.flipped[i], -1) << i;
+  for (int i = 1; i < kFlippedEntries; ++i)
+    EXPECT_EQ(record.flipped[i], -1) << i;
   EXPECT_EQ(board.At(3, 2), kBlack);
   EXPECT_EQ(board.At(3, 3), kBlack);
   EXPECT_EQ(board.whiteToMove, 1);

@@ -108,7 +108,7 @@ TEST_F(GameTest, ClicksAreMappedToSquaresByPixel) {
     int playedSquare;  // -1: nothing happens
   };
   const Case cases[] = {
-      {0, 0, 0},     {49, 49, 0},    {50, 50, -1},  {399, 399, 63},
+      {0, 0, 0},      {49, 49, 0},    {50, 50, -1},   {399, 399, 63},
       {350, 350, 63}, {400, 399, -1}, {399, 400, -1}, {800, 800, -1},
   };
   for (const Case& c : cases) {
@@ -166,7 +166,8 @@ TEST_F(GameTest, AFullBoardIsDecidedByTheHumansDiscs) {
   } cases[] = {{33, "You Win!"}, {32, "Draw Game!"}, {31, "You Lose!"}};
   for (const auto& c : cases) {
     Board full;
-    for (int i = 0; i < kSquares; ++i) full.cells[i] = i < c.humanDiscs ? kBlack : kWhite;
+    for (int i = 0; i < kSquares; ++i)
+      full.cells[i] = i < c.humanDiscs ? kBlack : kWhite;
     SetUpPosition(full, 60);
     host_.results.clear();
     game_.Repaint();
@@ -182,7 +183,8 @@ TEST_F(GameTest, AFullBoardIsDecidedByTheHumansDiscs) {
 TEST_F(GameTest, AWipedOutColourEndsTheGame) {
   // 23 discs after 19 moves, all black: no draw is possible with an odd count.
   Board board;
-  for (int i = 0; i < 23; ++i) board.cells[i] = kBlack;
+  for (int i = 0; i < 23; ++i)
+    board.cells[i] = kBlack;
   for (int humanIsWhite : {0, 1}) {
     SetUpPosition(board, 19, humanIsWhite);
     host_.results.clear();
@@ -235,7 +237,8 @@ TEST_F(GameTest, AGameWithMovesLeftGoesOn) {
 
 TEST_F(GameTest, AHumanMoveThatFillsTheBoardEndsTheGameWithoutAComputerTurn) {
   Board board;
-  for (int i = 0; i < kSquares; ++i) board.cells[i] = i < 40 ? kBlack : kWhite;
+  for (int i = 0; i < kSquares; ++i)
+    board.cells[i] = i < 40 ? kBlack : kWhite;
   board.Set(7, 7, kEmpty);  // the last empty square, captured through (7, 6)
   board.Set(7, 5, kBlack);
   SetUpPosition(board, 59);
