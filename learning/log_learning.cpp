@@ -9,6 +9,8 @@
 namespace reversi {
 namespace {
 
+// A move line as the logs write it: no sign and no leading zero, so that the learned file,
+// which receives these bytes unchanged, holds a square in its own format.
 std::optional<int> SquareOfMoveLine(std::string_view line) {
   if (line.empty() || line.back() != '\n') return std::nullopt;
   line.remove_suffix(1);

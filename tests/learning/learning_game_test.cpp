@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/game.h"
+#include "game_files_check.h"
 #include "learning/game_log.h"
 #include "learning/learning_store.h"
 #include "learning/position_key.h"
@@ -20,8 +21,11 @@ namespace reversi {
 namespace {
 
 using reversi::testing::FakeHost;
+using reversi::testing::FilesAfterLearning;
 using reversi::testing::LearnedFiles;
+using reversi::testing::LoggedGame;
 using reversi::testing::ReadBytes;
+using reversi::testing::RebuildGameFromLogs;
 using reversi::testing::SplitLines;
 using reversi::testing::TempDir;
 
@@ -90,6 +94,12 @@ TEST_F(LearningGameTest, TheNextGamePlaysLearnedMovesWithoutSearching) {
     expected[ToBase36(recordLine)] = lines[2 * static_cast<std::size_t>(record) + 1] + "\n";
   }
   EXPECT_EQ(learned, expected);
+
+  LoggedGame logged;
+  ASSERT_TRUE(RebuildGameFromLogs(Dir(), logged));
+  EXPECT_EQ(logged.moves.size(), static_cast<std::size_t>(moveCount));
+  EXPECT_EQ(logged.after.cells, game_.state().board.cells);
+  EXPECT_EQ(learned, FilesAfterLearning(Dir(), {}, kWhite, moveCount));
 
   const std::vector<SearchRequest> firstRequests = host_.requests;
   std::vector<SearchRequest> stillSearched;
