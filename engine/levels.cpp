@@ -14,6 +14,8 @@ void ApplyLevel(int level, SearchSettings& settings, GameState& state) {
   if (level >= 7) state.writeLearned = 1;
 }
 
-void Game::SetLevel(int level) { ApplyLevel(level, settings_, state_); }
+void Game::SetLevel(int level) {
+  ApplyLevel(level, settings_, state_);
+}
 
 }  // namespace reversi
