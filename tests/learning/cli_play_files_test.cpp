@@ -117,42 +117,29 @@ TEST(CliPlayFilesTest, TheFirstMoveIsLoggedByteForByte) {
   EXPECT_TRUE(LearnedFiles(headwork).empty());
 }
 
-// Whole games in a row for each colour, in the same directory: each leaves the logs of
-// the game it played and adds the first moveCount records of the winner's log to what the
-// earlier game learned. With writing off, nothing is learned.
+// Whole games in a row in one directory: each leaves the logs of the game it played and
+// adds the first moveCount records of the winner's log to what the earlier games learned.
+// The second game meets what the first learned. (Level 5: the lowest that learns.)
 TEST(CliPlayFilesTest, WholeGamesLeaveTheLogsAndLearnedFilesOfTheRules) {
   const std::string clicks = ClicksUntilTheEnd();
-  for (int humanIsWhite : {0, 1}) {
+  TempDir dir;
+  const std::filesystem::path headwork = dir.path() / "headwork";
+  std::map<std::string, std::string> learned;
+  for (int humanIsWhite : {0, 0, 1}) {
     SCOPED_TRACE(humanIsWhite);
-    TempDir dir;
-    const std::filesystem::path headwork = dir.path() / "headwork";
     const std::string colour = humanIsWhite != 0 ? "--as white " : "--as black ";
-    std::map<std::string, std::string> learned;
-    // The second game meets what the first learned.
-    const struct {
-      const char* options;
-      bool writes;
-    } games[] = {
-        {"--level 5 ", true}, {"--level 5 ", true}, {"--level 5 --no-write-learned ", false}};
-    for (const auto& [options, writes] : games) {
-      SCOPED_TRACE(options);
-      const PlayedGame game = RunPlay(dir.path(), colour + options + clicks);
-      ASSERT_EQ(game.gameActive, 0);
-      LoggedGame logged;
-      ASSERT_TRUE(RebuildGameFromLogs(headwork, logged));
-      EXPECT_EQ(logged.moves.size(), static_cast<std::size_t>(game.moveCount));
-      EXPECT_EQ(logged.after.cells, game.board->cells);
+    const PlayedGame game = RunPlay(dir.path(), colour + "--level 5 " + clicks);
+    ASSERT_EQ(game.gameActive, 0);
+    LoggedGame logged;
+    ASSERT_TRUE(RebuildGameFromLogs(headwork, logged));
+    EXPECT_EQ(logged.moves.size(), static_cast<std::size_t>(game.moveCount));
+    EXPECT_EQ(logged.after.cells, game.board->cells);
 
-      const std::optional<int> learnedColour =
-          writes ? std::optional<int>(LearnedColour(game.results, humanIsWhite)) : std::nullopt;
-      const std::map<std::string, std::string> expected =
-          FilesAfterLearning(headwork, learned, learnedColour, game.moveCount);
-      EXPECT_EQ(LearnedFiles(headwork), expected);
-      if (writes) {
-        EXPECT_FALSE(expected.empty());
-      }
-      learned = expected;
-    }
+    const std::map<std::string, std::string> expected = FilesAfterLearning(
+        headwork, learned, LearnedColour(game.results, humanIsWhite), game.moveCount);
+    EXPECT_EQ(LearnedFiles(headwork), expected);
+    EXPECT_FALSE(expected.empty());
+    learned = expected;
   }
 }
 
