@@ -15,11 +15,18 @@
 
 namespace reversi::fuzzing {
 
-// A directory of its own for the whole fuzzing process, emptied before each input.
+// A directory of its own for the whole fuzzing process, emptied before each input. It is
+// made in memory where the system offers it: every input creates, renames and removes
+// dozens of files, and a disk's metadata writes would set the pace.
 class ScratchStore {
  public:
   ScratchStore() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "reversi-fuzz-XXXXXX").string();
+    std::error_code error;
+    const std::filesystem::path memory = "/dev/shm";
+    const std::filesystem::path parent = std::filesystem::is_directory(memory, error)
+                                             ? memory
+                                             : std::filesystem::temp_directory_path();
+    std::string pattern = (parent / "reversi-fuzz-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) std::abort();
     root_ = pattern;
     directory_ = root_ / "headwork";
