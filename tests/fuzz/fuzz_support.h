@@ -21,15 +21,15 @@ namespace reversi::fuzzing {
 class ScratchStore {
  public:
   ScratchStore() {
-    std::error_code error;
-    const std::filesystem::path memory = "/dev/shm";
-    const std::filesystem::path parent = std::filesystem::is_directory(memory, error)
-                                             ? memory
-                                             : std::filesystem::temp_directory_path();
-    std::string pattern = (parent / "reversi-fuzz-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    root_ = pattern;
-    directory_ = root_ / "headwork";
+    for (const std::filesystem::path parent :
+         {std::filesystem::path("/dev/shm"), std::filesystem::temp_directory_path()}) {
+      std::string pattern = (parent / "reversi-fuzz-XXXXXX").string();
+      if (::mkdtemp(pattern.data()) == nullptr) continue;
+      root_ = pattern;
+      directory_ = root_ / "headwork";
+      return;
+    }
+    std::abort();
   }
   ~ScratchStore() {
     std::error_code ignored;
