@@ -21,7 +21,7 @@ namespace reversi::fuzzing {
 class ScratchStore {
  public:
   ScratchStore() {
-    for (const std::filesystem::path parent :
+    for (const std::filesystem::path& parent :
          {std::filesystem::path("/dev/shm"), std::filesystem::temp_directory_path()}) {
       std::string pattern = (parent / "reversi-fuzz-XXXXXX").string();
       if (::mkdtemp(pattern.data()) == nullptr) continue;
