@@ -42,7 +42,8 @@ QImage DrawAppIcon(int size) {
 
 QIcon MakeAppIcon() {
   QIcon icon;
-  for (int size : {16, 32, 48}) icon.addPixmap(QPixmap::fromImage(DrawAppIcon(size)));
+  for (int size : {16, 32, 48})
+    icon.addPixmap(QPixmap::fromImage(DrawAppIcon(size)));
   return icon;
 }
 

@@ -65,8 +65,10 @@ void DrawBorder(QPainter& painter) {
 void DrawGrid(QPainter& painter) {
   // A one-pixel flat-capped line leaves out its end pixel, as GDI's LineTo does.
   painter.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap));
-  for (int k = 1; k <= 7; ++k) painter.drawLine(0, k * 50 - 1, 399, k * 50 - 1);
-  for (int k = 1; k <= 7; ++k) painter.drawLine(k * 50 - 1, 0, k * 50 - 1, 399);
+  for (int k = 1; k <= 7; ++k)
+    painter.drawLine(0, k * 50 - 1, 399, k * 50 - 1);
+  for (int k = 1; k <= 7; ++k)
+    painter.drawLine(k * 50 - 1, 0, k * 50 - 1, 399);
   painter.setPen(OutlinePen(Qt::black));
 }
 

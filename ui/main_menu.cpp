@@ -38,7 +38,8 @@ MainMenu::MainMenu(QMenuBar& bar, CQvReversiView& view, QObject& frame)
   QMenu* learning = bar.addMenu(QString::fromUtf8("学習機能(&S)"));
   QAction* read = AddItem(*learning, "棋譜取り込み(&R)", ID_LEARN_READ);
   QAction* write = AddItem(*learning, "棋譜書き出し(&W)", ID_LEARN_WRITE);
-  for (QAction* toggle : {legal, best, read, write}) toggle->setCheckable(true);
+  for (QAction* toggle : {legal, best, read, write})
+    toggle->setCheckable(true);
   connect(legal, &QAction::triggered, &view, &CQvReversiView::ToggleShowLegalMoves);
   connect(best, &QAction::triggered, &view, &CQvReversiView::ToggleShowBestMove);
   connect(read, &QAction::triggered, &view, &CQvReversiView::ToggleUseLearned);

@@ -109,8 +109,7 @@ void CQvReversiView::RequestSearch(const SearchRequest& request) {
     // On the worker thread: hand the square to the UI thread. The call is dropped if the
     // view is gone by then.
     QMetaObject::invokeMethod(
-        this, [this, square = result.square] { OnSearchFinished(square); },
-        Qt::QueuedConnection);
+        this, [this, square = result.square] { OnSearchFinished(square); }, Qt::QueuedConnection);
   });
   if (started) return;
   // No thread to be had: search here rather than leave the computer stuck on its move.

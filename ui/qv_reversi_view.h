@@ -27,6 +27,8 @@ class CQvReversiView : public QWidget, public GameHost {
   ~CQvReversiView() override;
 
   const Game& game() const { return game_; }
+  // For tests that set up a position directly.
+  Game& game() { return game_; }
   const QImage& backBuffer() const { return backBuffer_; }
   // Set once the window is closing; from then on no search starts and no result is played.
   bool closing() const { return closing_; }

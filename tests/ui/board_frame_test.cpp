@@ -97,8 +97,10 @@ void BoardFrameTest::firstFrameShowsTheStartPosition() {
 
   // Border: two pixels left, top and right, three at the bottom; column 399 stays black.
   for (int i : {0, 100, 250, 396}) {
-    for (int edge : {0, 1, 397, 398, 399}) QCOMPARE(image.pixelColor(edge, i), kBlack);
-    for (int edge : {0, 1, 397, 398, 399}) QCOMPARE(image.pixelColor(i, edge), kBlack);
+    for (int edge : {0, 1, 397, 398, 399})
+      QCOMPARE(image.pixelColor(edge, i), kBlack);
+    for (int edge : {0, 1, 397, 398, 399})
+      QCOMPARE(image.pixelColor(i, edge), kBlack);
   }
   QCOMPARE(image.pixelColor(2, 2), kGreen);
   QCOMPARE(image.pixelColor(396, 396), kGreen);
@@ -247,7 +249,8 @@ void BoardFrameTest::fontHasJapaneseGlyphsAndTheDesignedCell() {
   const QRawFont gothic = QRawFont::fromFont(QFont(QStringLiteral("IPAGothic")));
   QVERIFY(gothic.isValid());
   QVERIFY2(gothic.familyName().contains(QStringLiteral("IPA")), qPrintable(gothic.familyName()));
-  for (QChar glyph : QString::fromUtf8("ゲーム学習表示（")) QVERIFY(gothic.supportsCharacter(glyph));
+  for (QChar glyph : QString::fromUtf8("ゲーム学習表示（"))
+    QVERIFY(gothic.supportsCharacter(glyph));
 
   QFont count(QStringLiteral("IPAGothic"));
   count.setPixelSize(23);

@@ -38,7 +38,8 @@ class SearchUntilStopped : public Searcher {
       : started_(started), stopped_(stopped) {}
   SearchResult Search(const SearchRequest&, const std::atomic<bool>& stop) override {
     started_ = true;
-    while (!stop) std::this_thread::yield();
+    while (!stop)
+      std::this_thread::yield();
     stopped_ = true;
     return SearchResult{};
   }
