@@ -30,8 +30,9 @@ CMainFrame::CMainFrame(const std::filesystem::path& storeDirectory,
 }
 
 CMainFrame::~CMainFrame() {
-  // The worker must be gone before the store and the search it may still use.
-  view_->Shutdown();
+  // The view, its game and its worker use the store and the search: they go first.
+  delete menu_;
+  delete view_;
 }
 
 QAction* CMainFrame::CommandAction(int commandId) const {
