@@ -96,6 +96,7 @@ class MainWindowTest : public QObject {
   void exitItemClosesTheWindow();
   void closingMidSearchStopsTheWorkerPromptly();
   void closingDuringTheResultBoxStartsNoFurtherSearch();
+  void closingDuringTheGamesDeepestSearchExitsPromptly();
 
  private:
   CMainFrame& MakeFrame(std::unique_ptr<Searcher> searcher) {
@@ -413,6 +414,21 @@ void MainWindowTest::closingDuringTheResultBoxStartsNoFurtherSearch() {
   QVERIFY(frame.view().closing());
   QCOMPARE(searches.load(), 1);
   QCOMPARE(state.board.CountDiscs(kBlack), 0);
+}
+
+void MainWindowTest::closingDuringTheGamesDeepestSearchExitsPromptly() {
+  CMainFrame& frame = MakeFrame(MakeGameSearcher());
+  frame.show();
+  frame.CommandAction(LevelCommand(9))->trigger();
+  // The computer opens at level 9: seconds of search, far longer than the wait here.
+  frame.CommandAction(ID_GAME_START_WHITE)->trigger();
+  QTest::qWait(100);
+  QVERIFY(frame.view().game().computerBusy());
+  QElapsedTimer clock;
+  clock.start();
+  QVERIFY(frame.close());
+  frame_.reset();
+  QVERIFY2(clock.elapsed() < 1000, "closing waited for the search to finish");
 }
 
 }  // namespace reversi::ui
