@@ -296,7 +296,7 @@ void MainWindowTest::otherButtonsAndBusyClicksDoNothing() {
   QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(3 * 50 + 25, 2 * 50 + 25));
   QCOMPARE(view.game().state().moveCount, 1);
   QTRY_VERIFY(started.load());
-  // The computer thinks: a click on another of the computer's... or any square is ignored.
+  // While the computer thinks, a click on any square is ignored.
   const Board before = view.game().state().board;
   for (int square = 0; square < kSquares; ++square) {
     QTest::mouseClick(&view, Qt::LeftButton, {},
