@@ -62,7 +62,7 @@ case "${1:-}" in
     ;;
   test)
     install_missing_packages
-    echo "== Tests (release build with assertions)"
+    echo "== Tests (optimised build)"
     build build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo
     run_tests build-test
     echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"

@@ -17,6 +17,7 @@ ReferenceAlphaBeta::ReferenceAlphaBeta(const SearchRequest& request, const std::
 int ReferenceAlphaBeta::AlphaBeta(int maximising, int depth, int mayPass, int alpha, int beta) {
   // A stopped search only unwinds; its result is never played.
   if (stopped()) return 0;
+  assert(depth >= 0);
   ++nodes_;
   if (depth == 0) return Evaluate(board_, context_);
 

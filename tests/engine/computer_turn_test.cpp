@@ -199,6 +199,31 @@ TEST_F(ComputerTurnTest, AMoveThatWipesOutTheHumanEndsTheGameAndTheChainPassesOn
   EXPECT_FALSE(game_.computerBusy());
 }
 
+// White's g8 leaves empty squares that neither side can ever take: the game ends in the
+// move's repaint, and the chain goes on just as after a wipe-out.
+TEST_F(ComputerTurnTest, AMoveThatLeavesNeitherSideAMoveEndsTheGame) {
+  SetUpPosition(R"(
+    XXXXXXXX
+    ........
+    ........
+    ........
+    ........
+    ........
+    ........
+    OOOOOX.X)",
+                11, 0);
+  game_.mutable_state().board.whiteToMove = 1;  // the turn that black's move started
+  game_.ComputerTurn();
+  EXPECT_EQ(BoardRows(game_.state().board)[7], "OOOOOOOX");
+  ASSERT_EQ(host_.results.size(), 1u);
+  EXPECT_EQ(host_.results[0], "You Win!");  // 9 of 16 discs
+  EXPECT_EQ(game_.state().gameActive, 0);
+  EXPECT_EQ(host_.requests.size(), 2u);
+  EXPECT_EQ(game_.state().passCount, 1);
+  EXPECT_EQ(game_.state().moveCount, 12);
+  EXPECT_EQ(game_.state().board.whiteToMove, 0);
+}
+
 TEST_F(ComputerTurnTest, ClicksAreIgnoredUntilTheChainEnds) {
   host_.search = nullptr;  // the test answers the search itself
   game_.NewGameAsBlack();
