@@ -4,7 +4,10 @@
 #include <QRawFont>
 #include <QtTest>
 
+#include <fstream>
+
 #include "core/board_text.h"
+#include "learning/position_key.h"
 #include "support/temp_dir.h"
 #include "test_searchers.h"
 #include "ui/board_painter.h"
@@ -83,6 +86,8 @@ class BoardFrameTest : public QObject {
   void markerSitsOnTheLearnedSquare_data();
   void markerSitsOnTheLearnedSquare();
   void markerNeedsAValidSquareAndTheHumansTurn();
+  void markerComesFromTheLearnedMoveFile_data();
+  void markerComesFromTheLearnedMoveFile();
   void fontHasJapaneseGlyphsAndTheDesignedCell();
 
  private:
@@ -243,6 +248,44 @@ void BoardFrameTest::markerNeedsAValidSquareAndTheHumansTurn() {
   GameState notUsing = humanToMove;
   notUsing.useLearned = 0;
   QVERIFY(CountPixels(DrawFrame(notUsing, 19), QRect(0, 0, 400, 400), kStarYellow) > 0);
+}
+
+void BoardFrameTest::markerComesFromTheLearnedMoveFile_data() {
+  QTest::addColumn<QByteArray>("content");
+  QTest::addColumn<int>("markedSquare");  // -1: no marker
+  QTest::newRow("d3") << QByteArray("19\n") << 19;
+  QTest::newRow("f5 with a carriage return") << QByteArray("37\r\n") << 37;
+  QTest::newRow("past the board") << QByteArray("64\n") << -1;
+  QTest::newRow("negative") << QByteArray("-3\n") << -1;
+  QTest::newRow("occupied square") << QByteArray("27\n") << -1;
+  QTest::newRow("empty but illegal") << QByteArray("0\n") << -1;
+  QTest::newRow("no number") << QByteArray("xx\n") << -1;
+}
+
+void BoardFrameTest::markerComesFromTheLearnedMoveFile() {
+  QFETCH(QByteArray, content);
+  QFETCH(int, markedSquare);
+  reversi::testing::TempDir dir;
+  CMainFrame frame(dir.path() / "headwork", std::make_unique<testing::FirstLegalSquare>());
+  CQvReversiView& view = frame.view();
+  const std::filesystem::path file =
+      dir.path() / "headwork" / PositionKey(view.game().state().board, reversi::kBlack);
+  std::ofstream(file, std::ios::binary) << content.toStdString();
+  view.NewGameAsBlack();
+  const QImage& image = view.backBuffer();
+  const int yellow = CountPixels(image, image.rect(), kStarYellow);
+  if (markedSquare < 0) {
+    QCOMPARE(yellow, 0);
+    return;
+  }
+  QCOMPARE(image.pixelColor(StarCentre(markedSquare)), kStarYellow);
+  const QRect cell(markedSquare % 8 * 50 + 5, markedSquare / 8 * 50 + 5, 38, 38);
+  QCOMPARE(CountPixels(image, cell, kStarYellow), yellow);
+  // Switched off, the marker goes at once; on the computer's turn it is not shown.
+  view.ToggleShowBestMove();
+  QCOMPARE(CountPixels(image, image.rect(), kStarYellow), 0);
+  view.ToggleShowBestMove();
+  QVERIFY(CountPixels(image, image.rect(), kStarYellow) > 0);
 }
 
 void BoardFrameTest::fontHasJapaneseGlyphsAndTheDesignedCell() {
