@@ -45,9 +45,9 @@ using testing::SplitLines;
 using testing::TempDir;
 
 #ifdef REVERSI_SLOW_BUILD
-constexpr int kShortRunGames = 6;
+constexpr int kShortRunGames = 10;
 #else
-constexpr int kShortRunGames = 30;
+constexpr int kShortRunGames = 40;
 #endif
 
 int EnvInt(const char* name, int fallback) {
