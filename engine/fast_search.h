@@ -1,0 +1,34 @@
+// The search the game plays with: the reference search's choice, found quickly.
+#pragma once
+
+#include <atomic>
+#include <memory>
+
+#include "engine/searcher.h"
+#include "engine/transposition_table.h"
+
+namespace reversi {
+
+// Chooses exactly the square that ReferenceSearch chooses, with the same root score, for
+// every position, depth, colour and move count. The reference is a plain minimax in
+// disguise (it prunes only against its parent's bound), so any exact minimax with the
+// same leaves finds the same values: this one is a negamax alpha-beta on bitboards with
+// iterative deepening, move ordering and a transposition table. What must match exactly:
+//   - the depth accounting: a pass uses a ply, a second pass in a row or depth 0 is scored
+//     by the evaluation, never as a finished game;
+//   - the leaves: Evaluate's numbers, in the regime fixed by the root's move count;
+//   - the root's tie-break: of equal best moves the one tried last in x-outer, y-inner
+//     order. The root asks of each further move only "does it beat the best so far,
+//     ties counting for the later move?" with a null window, and searches it exactly
+//     only when it does.
+// One instance searches one position at a time; it owns its table across searches.
+class FastSearch : public Searcher {
+ public:
+  FastSearch();
+  SearchResult Search(const SearchRequest& request, const std::atomic<bool>& stop) override;
+
+ private:
+  std::unique_ptr<TranspositionTable> table_;
+};
+
+}  // namespace reversi
