@@ -3,46 +3,46 @@
 namespace reversi {
 namespace {
 
-constexpr Bitboard kFileA = 0x0101010101010101ULL;  // x = 0
-constexpr Bitboard kFileH = 0x8080808080808080ULL;  // x = 7
+// Opponent discs that a run may pass through sideways or diagonally: none on the left or
+// right edge, so a run can never wrap from one row into the next. Runs along a column
+// fall off the top or bottom by themselves.
+constexpr Bitboard kNoSideEdges = 0x7E7E7E7E7E7E7E7EULL;
 
-// One step in each of the eight directions; discs that would wrap around a side of the
-// board are dropped before the shift.
-struct Step {
-  static Bitboard East(Bitboard b) { return (b & ~kFileH) << 1; }
-  static Bitboard West(Bitboard b) { return (b & ~kFileA) >> 1; }
-  static Bitboard South(Bitboard b) { return b << 8; }
-  static Bitboard North(Bitboard b) { return b >> 8; }
-  static Bitboard SouthEast(Bitboard b) { return (b & ~kFileH) << 9; }
-  static Bitboard NorthWest(Bitboard b) { return (b & ~kFileA) >> 9; }
-  static Bitboard NorthEast(Bitboard b) { return (b & ~kFileH) >> 7; }
-  static Bitboard SouthWest(Bitboard b) { return (b & ~kFileA) << 7; }
-};
+// One step of `Shift` squares: towards higher squares when positive, lower when negative.
+template <int Shift>
+Bitboard Step(Bitboard bits) {
+  if constexpr (Shift > 0) {
+    return bits << Shift;
+  } else {
+    return bits >> -Shift;
+  }
+}
 
-// The run of opponent discs that starts next to `from` in one direction, grown one step at
-// a time; six steps reach the far side of the board.
-template <Bitboard (*Shift)(Bitboard)>
-Bitboard OpponentRun(Bitboard from, Bitboard opponent) {
-  Bitboard run = Shift(from) & opponent;
-  run |= Shift(run) & opponent;
-  run |= Shift(run) & opponent;
-  run |= Shift(run) & opponent;
-  run |= Shift(run) & opponent;
-  run |= Shift(run) & opponent;
+// The run of passable opponent discs that starts next to `from` in one direction; six
+// steps reach the far side of the board.
+template <int Shift>
+Bitboard OpponentRun(Bitboard from, Bitboard passable) {
+  Bitboard run = Step<Shift>(from) & passable;
+  run |= Step<Shift>(run) & passable;
+  run |= Step<Shift>(run) & passable;
+  run |= Step<Shift>(run) & passable;
+  run |= Step<Shift>(run) & passable;
+  run |= Step<Shift>(run) & passable;
   return run;
 }
 
-// Empty squares that close a run of opponent discs starting next to a player disc.
-template <Bitboard (*Shift)(Bitboard)>
-Bitboard MovesInDirection(Bitboard player, Bitboard opponent, Bitboard empty) {
-  return Shift(OpponentRun<Shift>(player, opponent)) & empty;
+// Squares just beyond a run that starts next to a player disc, in both senses of a line.
+template <int Shift>
+Bitboard MovesAlong(Bitboard player, Bitboard passable) {
+  return Step<Shift>(OpponentRun<Shift>(player, passable)) |
+         Step<-Shift>(OpponentRun<-Shift>(player, passable));
 }
 
 // The run captured in one direction: it counts only when a player disc closes it.
-template <Bitboard (*Shift)(Bitboard)>
-Bitboard FlipsInDirection(Bitboard move, Bitboard player, Bitboard opponent) {
-  const Bitboard run = OpponentRun<Shift>(move, opponent);
-  return (Shift(run) & player) != 0 ? run : 0;
+template <int Shift>
+Bitboard FlipsInDirection(Bitboard move, Bitboard player, Bitboard passable) {
+  const Bitboard run = OpponentRun<Shift>(move, passable);
+  return (Step<Shift>(run) & player) != 0 ? run : 0;
 }
 
 }  // namespace
@@ -73,27 +73,22 @@ Board ToBoard(const BitPosition& position) {
 }
 
 Bitboard LegalMoves(Bitboard player, Bitboard opponent) {
-  const Bitboard empty = ~(player | opponent);
-  return MovesInDirection<Step::East>(player, opponent, empty) |
-         MovesInDirection<Step::West>(player, opponent, empty) |
-         MovesInDirection<Step::South>(player, opponent, empty) |
-         MovesInDirection<Step::North>(player, opponent, empty) |
-         MovesInDirection<Step::SouthEast>(player, opponent, empty) |
-         MovesInDirection<Step::NorthWest>(player, opponent, empty) |
-         MovesInDirection<Step::NorthEast>(player, opponent, empty) |
-         MovesInDirection<Step::SouthWest>(player, opponent, empty);
+  const Bitboard sideways = opponent & kNoSideEdges;
+  const Bitboard moves = MovesAlong<1>(player, sideways) | MovesAlong<8>(player, opponent) |
+                         MovesAlong<7>(player, sideways) | MovesAlong<9>(player, sideways);
+  return moves & ~(player | opponent);
 }
 
 Bitboard Flips(Bitboard player, Bitboard opponent, int square) {
   const Bitboard move = SquareBit(square);
-  return FlipsInDirection<Step::East>(move, player, opponent) |
-         FlipsInDirection<Step::West>(move, player, opponent) |
-         FlipsInDirection<Step::South>(move, player, opponent) |
-         FlipsInDirection<Step::North>(move, player, opponent) |
-         FlipsInDirection<Step::SouthEast>(move, player, opponent) |
-         FlipsInDirection<Step::NorthWest>(move, player, opponent) |
-         FlipsInDirection<Step::NorthEast>(move, player, opponent) |
-         FlipsInDirection<Step::SouthWest>(move, player, opponent);
+  const Bitboard sideways = opponent & kNoSideEdges;
+  return FlipsInDirection<1>(move, player, sideways) |
+         FlipsInDirection<-1>(move, player, sideways) |
+         FlipsInDirection<8>(move, player, opponent) |
+         FlipsInDirection<-8>(move, player, opponent) |
+         FlipsInDirection<7>(move, player, sideways) |
+         FlipsInDirection<-7>(move, player, sideways) |
+         FlipsInDirection<9>(move, player, sideways) | FlipsInDirection<-9>(move, player, sideways);
 }
 
 }  // namespace reversi

@@ -1,6 +1,7 @@
 // The search the game plays with: the reference search's choice, found quickly.
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <memory>
 
@@ -21,14 +22,16 @@ namespace reversi {
 //     order. The root asks of each further move only "does it beat the best so far,
 //     ties counting for the later move?" with a null window, and searches it exactly
 //     only when it does.
-// One instance searches one position at a time; it owns its table across searches.
+// The root's moves after the first are shared out between two threads, each with its own
+// table. One instance searches one position at a time and keeps its tables across
+// searches (each search starts a new generation in them).
 class FastSearch : public Searcher {
  public:
   FastSearch();
   SearchResult Search(const SearchRequest& request, const std::atomic<bool>& stop) override;
 
  private:
-  std::unique_ptr<TranspositionTable> table_;
+  std::array<std::unique_ptr<TranspositionTable>, 2> tables_;
 };
 
 }  // namespace reversi
