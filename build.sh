@@ -37,6 +37,23 @@ run_tests() {
   QT_QPA_PLATFORM=offscreen ctest --test-dir "$dir" --output-on-failure -j "$JOBS"
 }
 
+# fuzz SECONDS: runs every fuzz target for SECONDS from the seeds and its kept corpus.
+# A crash or a sanitizer report stops the run with a failure.
+fuzz() {
+  local seconds=$1
+  build build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+    -DREVERSI_BUILD_FUZZERS=ON -DREVERSI_SANITIZE=address,undefined \
+    -DREVERSI_BUILD_TESTS=OFF -DREVERSI_BUILD_UI=OFF -DREVERSI_BUILD_BENCH=OFF
+  for target in learned_move log_learning; do
+    echo "-- fuzzing ${target} for ${seconds} s"
+    mkdir -p "build-fuzz/corpus/${target}"
+    "./build-fuzz/tests/fuzz/${target}_fuzzer" -max_total_time="$seconds" -print_final_stats=1 \
+      -artifact_prefix="build-fuzz/${target}-" \
+      "build-fuzz/corpus/${target}" "tests/fuzz/seeds/${target}" 2>&1 | grep -E "^(#|stat::number_of_executed_units|==|SUMMARY)" | tail -n 4
+    [ "${PIPESTATUS[0]}" -eq 0 ] || { echo "fuzz target ${target} failed"; exit 1; }
+  done
+}
+
 case "${1:-}" in
   run)
     install_missing_packages
@@ -45,7 +62,7 @@ case "${1:-}" in
     ;;
   test)
     install_missing_packages
-    echo "== Tests (release build with assertions)"
+    echo "== Tests (optimised build)"
     build build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo
     run_tests build-test
     echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
@@ -54,9 +71,15 @@ case "${1:-}" in
     echo "== Library tests under ThreadSanitizer"
     build build-tsan -DCMAKE_BUILD_TYPE=Debug -DREVERSI_SANITIZE=thread -DREVERSI_BUILD_UI=OFF -DREVERSI_BUILD_BENCH=OFF
     run_tests build-tsan
+    echo "== Fuzz targets, short run"
+    fuzz "${FUZZ_SECONDS:-20}"
+    ;;
+  fuzz)
+    install_missing_packages
+    fuzz "${FUZZ_SECONDS:-600}"
     ;;
   *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|fuzz" >&2
     exit 2
     ;;
 esac

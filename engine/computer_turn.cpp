@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "core/game.h"
+#include "engine/levels.h"
 
 namespace reversi {
 
@@ -13,8 +14,7 @@ void Game::StartComputerTurn() {
 }
 
 int Game::RootDepth() const {
-  if (state_.moveCount < settings_.endgameThreshold) return settings_.searchDepth;
-  return 60 - settings_.endgameThreshold;
+  return RootDepthFor(settings_, state_.moveCount);
 }
 
 void Game::ComputerTurn() {

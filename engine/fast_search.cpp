@@ -106,6 +106,8 @@ FastSearch::FastSearch()
 SearchResult FastSearch::Search(const SearchRequest& request, const std::atomic<bool>& stop) {
   assert(request.rootDepth >= 1);
   SearchResult result;
+  // The root counts as a node, as in the reference.
+  result.nodes = 1;
   const BitPosition root = ToBitPosition(request.board);
   const Bitboard moves = LegalMoves(root.player, root.opponent);
   // The reference does not search a root without a move: the computer passes.
@@ -149,7 +151,7 @@ SearchResult FastSearch::Search(const SearchRequest& request, const std::atomic<
     std::erase(order, choice.square);
     order.insert(order.begin(), choice.square);
   }
-  result.nodes = main.nodes() + helper.nodes();
+  result.nodes += main.nodes() + helper.nodes();
   return result;
 }
 

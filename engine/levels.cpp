@@ -14,6 +14,13 @@ void ApplyLevel(int level, SearchSettings& settings, GameState& state) {
   if (level >= 7) state.writeLearned = 1;
 }
 
-void Game::SetLevel(int level) { ApplyLevel(level, settings_, state_); }
+int RootDepthFor(const SearchSettings& settings, int moveCount) {
+  if (moveCount < settings.endgameThreshold) return settings.searchDepth;
+  return 60 - settings.endgameThreshold;
+}
+
+void Game::SetLevel(int level) {
+  ApplyLevel(level, settings_, state_);
+}
 
 }  // namespace reversi

@@ -15,7 +15,8 @@ namespace reversi {
 // join": Stop() returns only when the worker has ended, and the destructor stops.
 class SearchWorker {
  public:
-  // Called on the worker thread once the search has ended, unless it was stopped.
+  // Called on the worker thread once the search has ended, unless it was stopped before
+  // its end.
   using ResultCallback = std::function<void(const SearchResult&)>;
 
   explicit SearchWorker(Searcher& searcher);
@@ -30,6 +31,7 @@ class SearchWorker {
   void Stop();
   // Waits for a worker whose result has arrived.
   void Join();
+  // A worker has been started and not joined yet; its search may already have ended.
   bool running() const;
 
  private:

@@ -1,6 +1,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "core/types.h"
 #include "tools/cli_commands.h"
 
 namespace reversi::cli {
@@ -18,6 +19,12 @@ bool ParseInt(const std::string& text, int lowest, int highest, int& value) {
   if (parsed < lowest || parsed > highest) return false;
   value = parsed;
   return true;
+}
+
+std::optional<int> ParseColourName(const std::string& text) {
+  if (text == "black") return kBlack;
+  if (text == "white") return kWhite;
+  return std::nullopt;
 }
 
 }  // namespace reversi::cli

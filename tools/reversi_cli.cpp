@@ -14,6 +14,13 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"perft", reversi::cli::RunPerft, "perft DEPTH"},
+    {"play", reversi::cli::RunPlay,
+     "play [--as black|white] [--level N] [--no-use-learned] [--no-write-learned] [MOVE ...]\n"
+     "      MOVE: a square a1..h8, clicked at its centre, or a pixel px,py"},
+    {"search", reversi::cli::RunSearch,
+     "search --board POSITION --computer black|white --move-count N [--level N]\n"
+     "      [--engine reference|fast]\n"
+     "      POSITION: 64 squares of X, O or - (a1 b1 ... h8), a space, X or O to move"},
 };
 
 void PrintUsage() {

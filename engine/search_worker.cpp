@@ -1,0 +1,42 @@
+#include "engine/search_worker.h"
+
+#include <system_error>
+#include <utility>
+
+namespace reversi {
+
+SearchWorker::SearchWorker(Searcher& searcher) : searcher_(searcher) {}
+
+SearchWorker::~SearchWorker() {
+  Stop();
+}
+
+bool SearchWorker::Start(const SearchRequest& request, ResultCallback onResult) {
+  Join();
+  stop_.store(false);
+  try {
+    // The request is copied into the thread: the owner may change its game meanwhile.
+    thread_ = std::thread([this, request, callback = std::move(onResult)] {
+      const SearchResult result = searcher_.Search(request, stop_);
+      if (!stop_.load()) callback(result);
+    });
+  } catch (const std::system_error&) {
+    return false;
+  }
+  return true;
+}
+
+void SearchWorker::Stop() {
+  stop_.store(true);
+  Join();
+}
+
+void SearchWorker::Join() {
+  if (thread_.joinable()) thread_.join();
+}
+
+bool SearchWorker::running() const {
+  return thread_.joinable();
+}
+
+}  // namespace reversi

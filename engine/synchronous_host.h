@@ -1,0 +1,43 @@
+// A host for headless games: the computer's turns and searches run at once, inline on
+// the calling thread, so a click returns only after the computer has answered.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/game.h"
+#include "engine/searcher.h"
+
+namespace reversi {
+
+// Used by reversi-cli and by tests that play whole games. It draws nothing; it keeps
+// the result texts that a window would show, and counts the searches it ran so that a
+// caller can tell a learned move (no search) from a searched one.
+class SynchronousHost : public GameHost {
+ public:
+  explicit SynchronousHost(Searcher& searcher) : searcher_(searcher) {}
+
+  // The game whose requests this host answers; set before the game's first command.
+  void Attach(Game& game) { game_ = &game; }
+
+  void Repaint() override {}
+  void ShowResult(const std::string& text) override { results_.push_back(text); }
+  void ScheduleComputerTurn() override;
+  void RequestSearch(const SearchRequest& request) override;
+
+  const std::vector<std::string>& results() const { return results_; }
+  int searches() const { return searches_; }
+  std::uint64_t nodes() const { return nodes_; }
+
+ private:
+  Searcher& searcher_;
+  Game* game_ = nullptr;
+  // Never set: an inline search always runs to its end.
+  const std::atomic<bool> neverStop_{false};
+  std::vector<std::string> results_;
+  int searches_ = 0;
+  std::uint64_t nodes_ = 0;
+};
+
+}  // namespace reversi

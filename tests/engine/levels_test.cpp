@@ -1,0 +1,75 @@
+#include "engine/levels.h"
+
+#include <gtest/gtest.h>
+
+#include "core/game.h"
+#include "support/fake_host.h"
+#include "support/temp_dir.h"
+
+namespace reversi {
+namespace {
+
+using reversi::testing::FakeHost;
+using reversi::testing::TempDir;
+
+TEST(LevelsTest, LevelNSearchesNPliesAndFromMoveSixtyMinusTwoNToTheEnd) {
+  for (int level = kLowestLevel; level <= kHighestLevel; ++level) {
+    SearchSettings settings;
+    GameState state;
+    ApplyLevel(level, settings, state);
+    EXPECT_EQ(settings.searchDepth, level);
+    EXPECT_EQ(settings.endgameThreshold, 60 - 2 * level);
+  }
+}
+
+// Levels 1 to 4 switch writing off, 5 and 6 leave it, 7 to 9 switch it on.
+TEST(LevelsTest, SomeLevelsSwitchTheWritingOfLearnedMoves) {
+  const struct {
+    int level;
+    int writeLearned;
+  } steps[] = {{6, 1}, {3, 0}, {5, 0}, {6, 0}, {7, 1}, {5, 1}, {4, 0}, {9, 1}, {1, 0}, {8, 1}};
+  SearchSettings settings;
+  GameState state;
+  ASSERT_EQ(state.writeLearned, 1);
+  for (const auto& step : steps) {
+    ApplyLevel(step.level, settings, state);
+    EXPECT_EQ(state.writeLearned, step.writeLearned) << "after level " << step.level;
+  }
+}
+
+// The computer's turn asks for searchDepth plies before the threshold and for
+// 60 - endgameThreshold plies from it on.
+TEST(LevelsTest, TheRootDepthFollowsTheMoveCount) {
+  const struct {
+    int level;  // 0: the start-up settings (5, 48)
+    int moveCount;
+    int rootDepth;
+  } cases[] = {
+      {5, 49, 5}, {5, 50, 10}, {5, 58, 10}, {0, 47, 5},  {0, 48, 12},
+      {1, 57, 1}, {1, 58, 2},  {9, 41, 9},  {9, 42, 18},
+  };
+  TempDir dir;
+  for (const auto& c : cases) {
+    FakeHost host;
+    LearningStore store(dir.path() / "headwork");
+    Game game(host, store);
+    host.Attach(game);
+    if (c.level != 0) game.SetLevel(c.level);
+    GameState& state = game.mutable_state();
+    state.gameActive = 1;
+    state.humanIsWhite = 1;  // the computer, black, is to move on the start position
+    state.moveCount = c.moveCount;
+    game.ComputerTurn();
+    ASSERT_EQ(host.requests.size(), 1u);
+    const SearchRequest& request = host.requests[0];
+    EXPECT_EQ(request.rootDepth, c.rootDepth) << "level " << c.level << " move " << c.moveCount;
+    EXPECT_EQ(game.state().rootDepth, c.rootDepth);
+    EXPECT_EQ(request.moveCount, c.moveCount);
+    EXPECT_EQ(request.humanIsWhite, 1);
+    EXPECT_EQ(request.endgameThreshold, game.settings().endgameThreshold);
+    EXPECT_EQ(request.board, game.state().board);
+  }
+}
+
+}  // namespace
+}  // namespace reversi

@@ -1,0 +1,99 @@
+#!/bin/sh
+# End-to-end checks of reversi-cli: its outputs are contracts, and its errors exit with 2.
+# Usage: cli_test.sh PATH/TO/reversi-cli
+set -u
+cli=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+failures=0
+
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# expect_output EXPECTED ARGS...: stdout must be EXPECTED and the exit code 0. The search
+# time is the one field that changes from run to run, so it is left out.
+expect_output() {
+  expected=$1
+  shift
+  rm -rf headwork
+  "$cli" "$@" > out
+  status=$?
+  actual=$(sed 's/,"ms":[0-9.]*}$/}/' out)
+  [ "$status" -eq 0 ] || fail "exit $status: $*"
+  [ "$actual" = "$expected" ] || fail "$*
+  expected: $expected
+  actual:   $actual"
+}
+
+# expect_rejected ARGS...: exit code 2, a message on stderr and nothing on stdout.
+expect_rejected() {
+  "$cli" "$@" > out 2> err
+  status=$?
+  [ "$status" -eq 2 ] || fail "exit $status instead of 2: $*"
+  [ -s err ] || fail "no message on stderr: $*"
+  [ -s out ] && fail "output despite the error: $*"
+}
+
+start='---------------------------OX------XO--------------------------- X'
+every_square='a1 b1 c1 d1 e1 f1 g1 h1 a2 b2 c2 d2 e2 f2 g2 h2 a3 b3 c3 d3 e3 f3 g3 h3
+  a4 b4 c4 d4 e4 f4 g4 h4 a5 b5 c5 d5 e5 f5 g5 h5 a6 b6 c6 d6 e6 f6 g6 h6
+  a7 b7 c7 d7 e7 f7 g7 h7 a8 b8 c8 d8 e8 f8 g8 h8'
+# A human who always clicks the squares in order, as often as a game can need.
+all_clicks=
+i=0
+while [ $i -lt 60 ]; do
+  all_clicks="$all_clicks $every_square"
+  i=$((i + 1))
+done
+
+expect_output '8200' perft 6
+
+expect_output '{"moveCount":2,"passCount":0,"gameActive":1,"whiteToMove":0,"results":[],"board":["........","........","..OX....","...OX...","...XO...","........","........","........"]}' \
+  play d3
+# The computer opens as black; the pixel 175,275 is d6.
+expect_output '{"moveCount":3,"passCount":0,"gameActive":1,"whiteToMove":1,"results":[],"board":["........","........","..X.....","...XX...","...OXX..","...O....","........","........"]}' \
+  play --as white --level 3 175,275
+# shellcheck disable=SC2086
+expect_output '{"moveCount":60,"passCount":2,"gameActive":0,"whiteToMove":0,"results":["You Lose!"],"board":["OXXXXXXO","OOOOOOOO","OOOOXXXO","OOOXOOXO","OOXOOOXX","OOOOOOXX","OOOOOOXX","OOOOOOOO"]}' \
+  play --level 2 --no-use-learned --no-write-learned $all_clicks
+
+expect_output '{"square":"f5","nodes":231}' \
+  search --board "$start" --computer black --move-count 0 --level 4 --engine reference
+expect_output '{"square":"pass","nodes":1}' \
+  search --board 'OXXX------------------------------------------------------------ X' \
+  --computer black --move-count 20 --engine reference
+expect_output '{"square":"f5","nodes":209}' \
+  search --board "$start" --computer black --move-count 0 --level 4
+expect_output '{"square":"pass","nodes":1}' \
+  search --board 'OXXX------------------------------------------------------------ X' \
+  --computer black --move-count 20 --engine fast
+
+expect_rejected
+expect_rejected frobnicate
+expect_rejected search --board "$start" --computer black --move-count 0 --engine quick
+expect_rejected play --level 0
+expect_rejected play --level 10
+expect_rejected play --level
+expect_rejected play --as red
+expect_rejected play --frobnicate
+expect_rejected play i1
+expect_rejected play a9
+expect_rejected play -- d3
+expect_rejected play -1,5
+expect_rejected play 5,-1
+expect_rejected play 5
+expect_rejected search --board "$start" --computer white --move-count 0
+expect_rejected search --board "${start% X} x" --computer black --move-count 0
+expect_rejected search --board "${start#-}" --computer black --move-count 0
+expect_rejected search --board "$(echo "$start" | sed 's/^-/Z/')" --computer black --move-count 0
+expect_rejected search --board "$start" --computer black --move-count 0 --level 0
+expect_rejected search --board "$start" --computer black --move-count 61
+expect_rejected search --board "$start" --computer black
+expect_rejected search --board "$start" --computer black --move-count 0 --depth 3
+expect_rejected perft -1
+
+[ "$failures" -eq 0 ] || exit 1
+echo "all reversi-cli checks passed"

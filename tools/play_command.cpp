@@ -1,0 +1,123 @@
+// reversi-cli play: one scripted game, played through the same commands as the window.
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/board_text.h"
+#include "core/game.h"
+#include "engine/searcher.h"
+#include "engine/synchronous_host.h"
+#include "learning/learning_store.h"
+#include "tools/cli_commands.h"
+
+namespace reversi::cli {
+namespace {
+
+struct Click {
+  int px;
+  int py;
+};
+
+struct PlayOptions {
+  bool humanIsWhite = false;
+  std::optional<int> level;
+  bool noUseLearned = false;
+  bool noWriteLearned = false;
+  std::vector<Click> clicks;
+};
+
+constexpr int kSquarePixels = 50;
+
+// "d3" clicks the centre of the square; "px,py" clicks that pixel of the board area.
+std::optional<Click> ParseClick(const std::string& text) {
+  if (const std::optional<int> square = ParseSquareName(text)) {
+    return Click{*square % 8 * kSquarePixels + kSquarePixels / 2,
+                 *square / 8 * kSquarePixels + kSquarePixels / 2};
+  }
+  const std::size_t comma = text.find(',');
+  if (comma == std::string::npos) return std::nullopt;
+  Click click{};
+  if (!ParseInt(text.substr(0, comma), 0, kMaxPixel, click.px) ||
+      !ParseInt(text.substr(comma + 1), 0, kMaxPixel, click.py)) {
+    return std::nullopt;
+  }
+  return click;
+}
+
+// Returns an error message, or nothing when the arguments are good.
+std::optional<std::string> ParsePlayOptions(const Arguments& args, PlayOptions& options) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--as") {
+      if (i + 1 == args.size()) return "--as needs black or white";
+      const std::optional<int> colour = ParseColourName(args[++i]);
+      if (!colour) return "--as takes black or white, not '" + args[i] + "'";
+      options.humanIsWhite = *colour == kWhite;
+    } else if (arg == "--level") {
+      int level = 0;
+      if (i + 1 == args.size() || !ParseInt(args[++i], 1, 9, level)) {
+        return "--level takes a whole number 1..9";
+      }
+      options.level = level;
+    } else if (arg == "--no-use-learned") {
+      options.noUseLearned = true;
+    } else if (arg == "--no-write-learned") {
+      options.noWriteLearned = true;
+    } else if (arg.starts_with("--")) {
+      return "unknown option '" + arg + "'";
+    } else {
+      const std::optional<Click> click = ParseClick(arg);
+      if (!click) return "'" + arg + "' is neither a square a1..h8 nor a pixel px,py (0 or more)";
+      options.clicks.push_back(*click);
+    }
+  }
+  return std::nullopt;
+}
+
+void PrintGame(const GameState& state, const std::vector<std::string>& results) {
+  std::printf("{\"moveCount\":%d,\"passCount\":%d,\"gameActive\":%d,\"whiteToMove\":%d,",
+              state.moveCount, state.passCount, state.gameActive, state.board.whiteToMove);
+  std::printf("\"results\":[");
+  for (std::size_t i = 0; i < results.size(); ++i)
+    std::printf("%s\"%s\"", i == 0 ? "" : ",", results[i].c_str());
+  std::printf("],\"board\":[");
+  const std::array<std::string, 8> rows = BoardRows(state.board);
+  for (std::size_t y = 0; y < rows.size(); ++y)
+    std::printf("%s\"%s\"", y == 0 ? "" : ",", rows[y].c_str());
+  std::printf("]}\n");
+}
+
+}  // namespace
+
+int RunPlay(const Arguments& args) {
+  PlayOptions options;
+  if (const std::optional<std::string> error = ParsePlayOptions(args, options)) {
+    return UsageError(*error);
+  }
+  const std::unique_ptr<Searcher> searcher = MakeGameSearcher();
+  SynchronousHost host(*searcher);
+  LearningStore store("headwork");
+  Game game(host, store);
+  host.Attach(game);
+
+  // The order in which a player would use the menu: level, switches, then a new game.
+  if (options.level) game.SetLevel(*options.level);
+  if (options.noUseLearned && game.state().useLearned != 0) game.ToggleUseLearned();
+  // At levels 1 to 4 writing is already off (the window greys the switch there).
+  if (options.noWriteLearned && game.state().writeLearned != 0) game.ToggleWriteLearned();
+  if (options.humanIsWhite) {
+    game.NewGameAsWhite();
+  } else {
+    game.NewGameAsBlack();
+  }
+  for (const Click& click : options.clicks)
+    game.OnLButtonDown(click.px, click.py);
+
+  PrintGame(game.state(), host.results());
+  return 0;
+}
+
+}  // namespace reversi::cli
