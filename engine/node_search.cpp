@@ -5,8 +5,6 @@
 namespace reversi {
 namespace {
 
-// Nodes this close to the leaves are not worth ordering.
-constexpr int kMinOrderingDepth = 2;
 // From this many empty squares down, nodes are searched without ordering or the table.
 constexpr int kFewEmpties = 5;
 // From this remaining depth on, a node first looks for a child already known to refute it.
@@ -44,10 +42,6 @@ int NodeSearch::Negamax(Bitboard player, Bitboard opponent, int depth, bool mayP
   MoveList list;
   for (Bitboard rest = moves; rest != 0; rest &= rest - 1) {
     const int square = FirstSquare(rest);
-    if (depth < kMinOrderingDepth) {
-      list.Add(square, square == tableSquare ? -kInfinity : 0);
-      continue;
-    }
     const Bitboard flipped = Flips(player, opponent, square);
     const Bitboard childPlayer = opponent ^ flipped;
     const Bitboard childOpponent = player | flipped | SquareBit(square);
