@@ -107,6 +107,7 @@ void RunLevels(bool withReference) {
     Timing fastCompared;
     Timing referenceTiming;
     int agreed = 0;
+    int sameScore = 0;
     int skipped = 0;
     for (const SearchRequest& request : corpus) {
       SearchResult fastResult;
@@ -117,19 +118,24 @@ void RunLevels(bool withReference) {
         continue;
       }
       SearchResult referenceResult;
-      referenceTiming.Add(TimeMs([&] { referenceResult = reference.Search(request, stop); }),
-                          referenceResult.nodes);
+      const double referenceMs = TimeMs([&] { referenceResult = reference.Search(request, stop); });
+      referenceTiming.Add(referenceMs, referenceResult.nodes);
       fastCompared.Add(fastMs, fastResult.nodes);
       if (referenceResult.square == fastResult.square) ++agreed;
+      if (referenceResult.square == fastResult.square &&
+          referenceResult.score == fastResult.score) {
+        ++sameScore;
+      }
     }
     signature += fastAll.nodes;
     const std::size_t compared = referenceTiming.milliseconds.size();
-    std::printf("%-5d %9zu %12llu %9.2f %9.2f %12llu %9.2f %9.2f %8.0f %8.1f%%", level,
+    std::printf("%-5d %9zu %12llu %9.2f %9.2f %12llu %9.2f %9.2f %8.0f %8.1f%% %8.1f%%", level,
                 corpus.size(), static_cast<unsigned long long>(referenceTiming.nodes),
                 referenceTiming.Median(), referenceTiming.Max(),
                 static_cast<unsigned long long>(fastAll.nodes), fastAll.Median(), fastAll.Max(),
                 fastCompared.total > 0 ? referenceTiming.total / fastCompared.total : 0.0,
-                compared > 0 ? 100.0 * agreed / static_cast<double>(compared) : 0.0);
+                compared > 0 ? 100.0 * agreed / static_cast<double>(compared) : 0.0,
+                compared > 0 ? 100.0 * sameScore / static_cast<double>(compared) : 0.0);
     if (skipped > 0) std::printf("  reference skipped on %d deep positions", skipped);
     std::printf("\n");
     std::fflush(stdout);

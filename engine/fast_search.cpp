@@ -16,6 +16,9 @@ namespace {
 constexpr int kTableLog2Buckets = 19;
 // Below this depth a root pass is over before a second thread would have started.
 constexpr int kMinParallelDepth = 6;
+// Only searches to the end of the game share out root moves: before, the deepening passes
+// have filled the main thread's table, and a helper with an empty table of its own loses
+// more than it brings.
 
 // The reference tries squares x-outer, y-inner, so its order is the board index; of
 // equal best moves the root keeps the one tried last.
@@ -139,7 +142,7 @@ SearchResult FastSearch::Search(const SearchRequest& request, const std::atomic<
   for (int depth = toTheEnd ? request.rootDepth : 1; depth <= request.rootDepth; ++depth) {
     RootPass pass(root, order, depth);
     pass.SearchFirstMove(main);
-    if (depth >= kMinParallelDepth && order.size() > 1) {
+    if (toTheEnd && depth >= kMinParallelDepth && order.size() > 1) {
       SearchOtherMovesInParallel(pass, main, helper);
     } else {
       pass.SearchOtherMoves(main);

@@ -22,8 +22,8 @@ namespace reversi {
 //     order. The root asks of each further move only "does it beat the best so far,
 //     ties counting for the later move?" with a null window, and searches it exactly
 //     only when it does.
-// The root's moves after the first are shared out between two threads, each with its own
-// table. One instance searches one position at a time and keeps its tables across
+// In searches to the end of the game the root's moves after the first are shared out
+// between two threads, each with its own table. One instance searches one position at a time and keeps its tables across
 // searches (each search starts a new generation in them).
 class FastSearch : public Searcher {
  public:
