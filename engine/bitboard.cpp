@@ -1,7 +1,5 @@
 #include "engine/bitboard.h"
 
-#include <array>
-
 namespace reversi {
 namespace {
 
@@ -40,32 +38,12 @@ Bitboard MovesAlong(Bitboard player, Bitboard passable) {
          Step<-Shift>(OpponentRun<-Shift>(player, passable));
 }
 
-// The squares from each square to the edge in one direction, nearest first.
-struct Ray {
-  int dx;
-  int dy;
-};
-// Rays towards higher square numbers first (the nearest square is the lowest bit), then
-// towards lower ones (the nearest is the highest bit).
-constexpr std::array<Ray, 4> kRaysUp{{{1, 0}, {0, 1}, {-1, 1}, {1, 1}}};
-constexpr std::array<Ray, 4> kRaysDown{{{-1, 0}, {0, -1}, {1, -1}, {-1, -1}}};
-
-constexpr std::array<std::array<Bitboard, 64>, 4> RayTable(const std::array<Ray, 4>& rays) {
-  std::array<std::array<Bitboard, 64>, 4> table{};
-  for (std::size_t r = 0; r < rays.size(); ++r) {
-    for (int square = 0; square < kSquares; ++square) {
-      Bitboard squares = 0;
-      for (int x = square % 8 + rays[r].dx, y = square / 8 + rays[r].dy; OnBoard(x, y);
-           x += rays[r].dx, y += rays[r].dy) {
-        squares |= SquareBit(SquareNumber(x, y));
-      }
-      table[r][static_cast<std::size_t>(square)] = squares;
-    }
-  }
-  return table;
+// The run captured in one direction: it counts only when a player disc closes it.
+template <int Shift>
+Bitboard FlipsInDirection(Bitboard move, Bitboard player, Bitboard passable) {
+  const Bitboard run = OpponentRun<Shift>(move, passable);
+  return (Step<Shift>(run) & player) != 0 ? run : 0;
 }
-constexpr auto kUpRays = RayTable(kRaysUp);
-constexpr auto kDownRays = RayTable(kRaysDown);
 
 }  // namespace
 
@@ -101,25 +79,16 @@ Bitboard LegalMoves(Bitboard player, Bitboard opponent) {
   return moves & ~(player | opponent);
 }
 
-// Along each ray the first square that does not hold an opponent disc closes the run
-// when it holds a player disc; the opponent discs before it flip.
 Bitboard Flips(Bitboard player, Bitboard opponent, int square) {
-  const std::size_t index = static_cast<std::size_t>(square);
-  Bitboard flipped = 0;
-  for (std::size_t r = 0; r < 4; ++r) {
-    const Bitboard ray = kUpRays[r][index];
-    const Bitboard stops = ray & ~opponent;
-    const Bitboard nearest = stops & (0 - stops);
-    if ((nearest & player) != 0) flipped |= ray & (nearest - 1);
-  }
-  for (std::size_t r = 0; r < 4; ++r) {
-    const Bitboard ray = kDownRays[r][index];
-    const Bitboard stops = ray & ~opponent;
-    if (stops == 0) continue;
-    const Bitboard nearest = Bitboard{1} << (63 - std::countl_zero(stops));
-    if ((nearest & player) != 0) flipped |= ray & ~((nearest << 1) - 1);
-  }
-  return flipped;
+  const Bitboard move = SquareBit(square);
+  const Bitboard sideways = opponent & kNoSideEdges;
+  return FlipsInDirection<1>(move, player, sideways) |
+         FlipsInDirection<-1>(move, player, sideways) |
+         FlipsInDirection<8>(move, player, opponent) |
+         FlipsInDirection<-8>(move, player, opponent) |
+         FlipsInDirection<7>(move, player, sideways) |
+         FlipsInDirection<-7>(move, player, sideways) |
+         FlipsInDirection<9>(move, player, sideways) | FlipsInDirection<-9>(move, player, sideways);
 }
 
 }  // namespace reversi
