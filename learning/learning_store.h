@@ -19,12 +19,16 @@ class LearningStore {
 
   // Creates the directory if it is missing and deletes both logs; failures are ignored.
   void PrepareForNewGame() const;
-  // The learned move for the position with colourToMove to move, if one is stored.
+  // The learned move for the position with colourToMove to move: the square stored in its
+  // file, if that is a square legal in the position. The file is read anew on every call.
   std::optional<int> LookupLearnedMove(const Board& board, int colourToMove) const;
   // Appends the four records of the move at (x, y) by the side to move to both logs.
   void WriteGameLogs(const Board& board, int x, int y) const;
   // Turns the first moveCount records of the winner's log into learned-move files.
   void LearnFromLog(int winnerColour, int moveCount) const;
+
+  // Where the learned move of the position with colourToMove to move is kept.
+  std::filesystem::path LearnedMovePath(const Board& board, int colourToMove) const;
 
  private:
   std::filesystem::path directory_;

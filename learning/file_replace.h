@@ -1,0 +1,16 @@
+// Replacing a small file so that readers and crashes only ever see the old or the new
+// contents, never an empty or half-written file.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace reversi {
+
+// Writes the contents to a new file with a unique name next to the path (created
+// exclusively, with the permissions a plain create gives), checks every write and the
+// close, then renames it over the path. On any failure the new file is removed, the old
+// one is left as it was, and false is returned.
+bool ReplaceFileContents(const std::filesystem::path& path, std::string_view contents);
+
+}  // namespace reversi

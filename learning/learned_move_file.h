@@ -1,0 +1,26 @@
+// Reading a learned-move file: one line holding the square number of the move to play.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace reversi {
+
+// A learned move's first line is read only this far (a square number needs two digits).
+inline constexpr std::size_t kLearnedMoveReadLimit = 4;
+
+// The leading decimal integer of the text, the way atoi reads it (white space, an optional
+// sign, digits up to the first other character); nothing when there is no digit to read.
+std::optional<int> ParseLeadingInteger(std::string_view text);
+
+// At most kLearnedMoveReadLimit characters of the file's first line, its line break kept.
+// Only a regular file is read: a missing file, a directory, a pipe or a device gives
+// nothing, and opening never waits for a writer.
+std::optional<std::string> ReadLearnedMoveHead(const std::filesystem::path& path);
+
+// The number that a learned-move file holds, unchecked; nothing for a file that holds none.
+std::optional<int> ReadLearnedMoveNumber(const std::filesystem::path& path);
+
+}  // namespace reversi

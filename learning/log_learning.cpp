@@ -1,0 +1,71 @@
+#include "learning/log_learning.h"
+
+#include <fstream>
+
+#include "learning/file_replace.h"
+#include "learning/game_log.h"
+#include "learning/position_key.h"
+
+namespace reversi {
+namespace {
+
+// A move line as the logs write it: no sign and no leading zero, so that the learned file,
+// which receives these bytes unchanged, holds a square in its own format.
+std::optional<int> SquareOfMoveLine(std::string_view line) {
+  if (line.empty() || line.back() != '\n') return std::nullopt;
+  line.remove_suffix(1);
+  if (line.empty() || line.size() > 2) return std::nullopt;
+  for (char c : line) {
+    if (c < '0' || c > '9') return std::nullopt;
+  }
+  if (line.size() == 2 && line[0] == '0') return std::nullopt;
+  const int square = line.size() == 1 ? line[0] - '0' : (line[0] - '0') * 10 + (line[1] - '0');
+  if (!IsSquareNumber(square)) return std::nullopt;
+  return square;
+}
+
+}  // namespace
+
+void StripNewline(std::string& line) {
+  const std::size_t lineFeed = line.find('\n');
+  if (lineFeed != std::string::npos) line.resize(lineFeed);
+}
+
+bool ReadLogLine(std::istream& log, std::string& line) {
+  if (!std::getline(log, line)) return false;
+  // getline stops at the end of the stream without a line feed only on a cut last line.
+  if (!log.eof()) line += '\n';
+  return true;
+}
+
+std::optional<int> LearnableSquare(std::string_view recordLine, std::string_view moveLine,
+                                   int logColour) {
+  if (recordLine.size() != static_cast<std::size_t>(kKeyDigitCount) ||
+      recordLine.back() != ColourToMoveDigit(logColour)) {
+    return std::nullopt;
+  }
+  const std::optional<Board> position = PositionFromKeyDigits(recordLine);
+  const std::optional<int> square = SquareOfMoveLine(moveLine);
+  if (!position || !square) return std::nullopt;
+  if (position->IsLegalMove(*square % 8, *square / 8) != 1) return std::nullopt;
+  return square;
+}
+
+void LearnFromLogFile(const std::filesystem::path& directory, int logColour, int moveCount) {
+  std::ifstream log(directory / LogFileName(logColour), std::ios::binary);
+  if (!log) return;
+  std::string recordLine;
+  std::string moveLine;
+  // Every record read counts, learnable or not; the two lines of a record are read
+  // whatever the first one held, so the records after a damaged one stay in step.
+  for (int record = 0; record < moveCount; ++record) {
+    if (!ReadLogLine(log, recordLine)) return;
+    if (!ReadLogLine(log, moveLine)) moveLine.clear();
+    StripNewline(recordLine);
+    if (!LearnableSquare(recordLine, moveLine, logColour)) continue;
+    // A file that cannot be replaced keeps its old move; the other records still count.
+    ReplaceFileContents(directory / ToBase36(recordLine), moveLine);
+  }
+}
+
+}  // namespace reversi

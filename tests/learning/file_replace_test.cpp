@@ -1,0 +1,106 @@
+#include "learning/file_replace.h"
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include "learning_files.h"
+#include "support/temp_dir.h"
+
+namespace reversi {
+namespace {
+
+using reversi::testing::ReadBytes;
+using reversi::testing::TempDir;
+using reversi::testing::WriteBytes;
+
+std::size_t EntriesIn(const std::filesystem::path& directory) {
+  std::size_t count = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(directory))
+    ++count;
+  return count;
+}
+
+// Sets the process's umask for one test and puts the old one back.
+class ScopedUmask {
+ public:
+  explicit ScopedUmask(mode_t mask) : old_(::umask(mask)) {}
+  ~ScopedUmask() { ::umask(old_); }
+  ScopedUmask(const ScopedUmask&) = delete;
+  ScopedUmask& operator=(const ScopedUmask&) = delete;
+
+ private:
+  mode_t old_;
+};
+
+// Limits the size of files this process may write, so that a write fails as on a full
+// disk (EFBIG instead of ENOSPC), and puts the limit and the signal back afterwards.
+class ScopedFileSizeLimit {
+ public:
+  explicit ScopedFileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    oldHandler_ = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = old_;
+    limited.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  ~ScopedFileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &old_);
+    ::signal(SIGXFSZ, oldHandler_);
+  }
+  ScopedFileSizeLimit(const ScopedFileSizeLimit&) = delete;
+  ScopedFileSizeLimit& operator=(const ScopedFileSizeLimit&) = delete;
+
+ private:
+  rlimit old_{};
+  sighandler_t oldHandler_;
+};
+
+TEST(FileReplaceTest, CreatesAndReplacesWithAPlainCreatesPermissions) {
+  TempDir dir;
+  const std::filesystem::path path = dir.path() / "KEY";
+  const ScopedUmask umask(022);
+  ASSERT_TRUE(ReplaceFileContents(path, "26\n"));
+  EXPECT_EQ(ReadBytes(path), "26\n");
+  struct stat status {};
+  ASSERT_EQ(::stat(path.c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0644u);
+
+  ASSERT_TRUE(ReplaceFileContents(path, "7\n"));
+  EXPECT_EQ(ReadBytes(path), "7\n");
+  EXPECT_EQ(EntriesIn(dir.path()), 1u);
+}
+
+TEST(FileReplaceTest, AFailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
+  TempDir dir;
+  const std::filesystem::path path = dir.path() / "KEY";
+  WriteBytes(path, "19\n");
+  {
+    const ScopedFileSizeLimit limit(1);
+    EXPECT_FALSE(ReplaceFileContents(path, "26\n"));
+  }
+  EXPECT_EQ(ReadBytes(path), "19\n");
+  EXPECT_EQ(EntriesIn(dir.path()), 1u);
+}
+
+TEST(FileReplaceTest, AFailedRenameLeavesNoTemporary) {
+  TempDir dir;
+  const std::filesystem::path path = dir.path() / "KEY";
+  std::filesystem::create_directory(path);
+  WriteBytes(path / "inside", "x");
+  EXPECT_FALSE(ReplaceFileContents(path, "26\n"));
+  EXPECT_TRUE(std::filesystem::is_directory(path));
+  EXPECT_EQ(ReadBytes(path / "inside"), "x");
+  EXPECT_EQ(EntriesIn(dir.path()), 1u);
+}
+
+TEST(FileReplaceTest, AMissingDirectoryFails) {
+  TempDir dir;
+  EXPECT_FALSE(ReplaceFileContents(dir.path() / "missing" / "KEY", "26\n"));
+  EXPECT_EQ(EntriesIn(dir.path()), 0u);
+}
+
+}  // namespace
+}  // namespace reversi
