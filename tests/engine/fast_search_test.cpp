@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "core/board_text.h"
 #include "engine/reference_search.h"
@@ -124,6 +126,21 @@ TEST_F(FastSearchTest, CountsAPassAsAPly) {
     for (int depth = 1; depth <= 6; ++depth)
       ExpectAgreement(RequestFor(*board, moveCount, 50, depth));
   }
+}
+
+// A search that would run for ages (the whole game from the start), stopped from another
+// thread: it must return, and leave the searcher ready for the next search.
+TEST_F(FastSearchTest, StopsFromAnotherThreadAndSearchesAgainAfterwards) {
+  Board start;
+  start.SetStartPosition();
+  std::atomic<bool> stop{false};
+  std::thread stopper([&stop] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    stop = true;
+  });
+  fast_.Search(RequestFor(start, 0, 0, 60), stop);
+  stopper.join();
+  ExpectAgreement(RequestFor(start, 0, 48, 3));
 }
 
 TEST_F(FastSearchTest, ReturnsPromptlyOnceStopped) {
