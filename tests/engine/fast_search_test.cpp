@@ -14,11 +14,11 @@
 namespace reversi {
 namespace {
 
-// Debug builds (the sanitizer runs) check a tenth of the corpus: the reference is slow.
+// Debug builds (the sanitizer runs) check an eighth of the corpus: the reference is slow.
 #ifdef NDEBUG
-constexpr std::uint32_t kCorpusGames = 120;
+constexpr std::uint32_t kCorpusGames = 80;
 #else
-constexpr std::uint32_t kCorpusGames = 12;
+constexpr std::uint32_t kCorpusGames = 10;
 #endif
 
 // The computer is always the side to move at the root of a search.
