@@ -1,0 +1,437 @@
+// The main window driven as the user drives it: its frame, the menu with its checks and
+// greying, clicks that play, the result box, the about box and closing mid-search.
+#include <QDialog>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QtTest>
+
+#include "core/board_text.h"
+#include "support/temp_dir.h"
+#include "test_searchers.h"
+#include "ui/command_ids.h"
+#include "ui/main_frame.h"
+#include "ui/main_menu.h"
+#include "ui/qv_reversi_view.h"
+
+namespace reversi::ui {
+namespace {
+
+// What a modal box showed before the helper closed it.
+struct SeenBox {
+  QString title;
+  QString text;
+  bool hasIcon = true;
+};
+
+// Closes the result boxes as they appear, remembering each, and runs `onOpen` while a
+// box is open.
+class ResultBoxCloser : public QObject {
+ public:
+  explicit ResultBoxCloser(std::function<void()> onOpen = {}) : onOpen_(std::move(onOpen)) {
+    timer_.setInterval(10);
+    connect(&timer_, &QTimer::timeout, this, &ResultBoxCloser::CloseOpenBox);
+    timer_.start();
+  }
+  std::vector<SeenBox> seen;
+
+ private:
+  void CloseOpenBox() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    seen.push_back({box->windowTitle(), box->text(), box->icon() != QMessageBox::NoIcon});
+    if (onOpen_) onOpen_();
+    box->button(QMessageBox::Ok)->click();
+  }
+  QTimer timer_;
+  std::function<void()> onOpen_;
+};
+
+// Clicks the first square where the human may move; false when there is none.
+bool ClickFirstLegalSquare(CQvReversiView& view) {
+  const Board& board = view.game().state().board;
+  for (int square = 0; square < kSquares; ++square) {
+    const int x = square % 8;
+    const int y = square / 8;
+    if (board.IsLegalMove(x, y) == 1) {
+      QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(x * 50 + 25, y * 50 + 25));
+      return true;
+    }
+  }
+  return false;
+}
+
+// Plays the human's side with the mouse until the game is over.
+void PlayToTheEnd(CQvReversiView& view) {
+  const Game& game = view.game();
+  for (int turn = 0; turn < 100 && game.state().gameActive != 0; ++turn) {
+    QTRY_VERIFY_WITH_TIMEOUT(!game.computerBusy(), 10000);
+    if (game.state().gameActive == 0) break;
+    QVERIFY(ClickFirstLegalSquare(view));
+  }
+  QTRY_VERIFY_WITH_TIMEOUT(!game.computerBusy(), 10000);
+  QCOMPARE(game.state().gameActive, 0);
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void windowIsFixedWithA400PixelBoard();
+  void menuHasTheGamesTextsAndCommandNumbers();
+  void menuStatesAtStartAndAfterLevels();
+  void menuGreysGameCommandsWhileTheComputerThinks();
+  void leftClickPlaysAndTheComputerAnswers();
+  void otherButtonsAndBusyClicksDoNothing();
+  void wholeGameEndsWithTheResultBox();
+  void aboutBoxShowsNameVersionAndIcon();
+  void exitItemClosesTheWindow();
+  void closingMidSearchStopsTheWorkerPromptly();
+  void closingDuringTheResultBoxStartsNoFurtherSearch();
+  void closingDuringTheGamesDeepestSearchExitsPromptly();
+
+ private:
+  CMainFrame& MakeFrame(std::unique_ptr<Searcher> searcher) {
+    frame_ = std::make_unique<CMainFrame>(dir_->path() / "headwork", std::move(searcher));
+    return *frame_;
+  }
+
+  std::unique_ptr<reversi::testing::TempDir> dir_;
+  std::unique_ptr<CMainFrame> frame_;
+};
+
+void MainWindowTest::init() {
+  dir_ = std::make_unique<reversi::testing::TempDir>();
+}
+
+void MainWindowTest::cleanup() {
+  frame_.reset();
+  dir_.reset();
+}
+
+void MainWindowTest::windowIsFixedWithA400PixelBoard() {
+  CMainFrame& frame = MakeFrame(std::make_unique<testing::FirstLegalSquare>());
+  frame.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&frame));
+  QCOMPARE(frame.windowTitle(), QStringLiteral("Quorvalen for ReversiGame"));
+  QCOMPARE(frame.view().size(), QSize(400, 400));
+  QCOMPARE(frame.view().geometry().size(), QSize(400, 400));
+  QCOMPARE(frame.minimumSize(), frame.maximumSize());
+  const Qt::WindowFlags flags = frame.windowFlags();
+  QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+  QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+  QVERIFY(flags & Qt::WindowSystemMenuHint);
+  QVERIFY(flags & Qt::WindowTitleHint);
+  QVERIFY(frame.findChild<QToolBar*>() == nullptr);
+  QVERIFY(frame.findChild<QStatusBar*>() == nullptr);
+  // The menu bar fits on one line above the board.
+  QCOMPARE(frame.view().y(), frame.menuBar()->height());
+  QVERIFY(frame.menuBar()->height() < 2 * frame.menuBar()->sizeHint().height());
+  // A paint only copies the back buffer.
+  QCOMPARE(frame.view().grab().toImage().convertToFormat(QImage::Format_RGB32),
+           frame.view().backBuffer());
+}
+
+void MainWindowTest::menuHasTheGamesTextsAndCommandNumbers() {
+  CMainFrame& frame = MakeFrame(std::make_unique<testing::FirstLegalSquare>());
+  QStringList popups;
+  for (QAction* popup : frame.menuBar()->actions())
+    popups << popup->text();
+  QCOMPARE(popups,
+           QStringList({"ゲーム(&G)", "レベル(&L)", "表示(&V)", "学習機能(&S)", "ヘルプ(&H)"}));
+
+  const struct {
+    int command;
+    const char* text;
+  } items[] = {
+      {ID_GAME_START_BLACK, "先手でゲーム開始(黒石)（&B)"},
+      {ID_GAME_START_WHITE, "後手でゲーム開始(白石)(&W)"},
+      {ID_APP_EXIT, "ゲームの終了(&X)"},
+      {32784, "レベル1 (&1)"},
+      {32788, "レベル5 (&5)"},
+      {32792, "レベル9 (&9)"},
+      {ID_VIEW_LEGAL_MOVES, "着手可能場所の明示(&O)"},
+      {ID_VIEW_BEST_MOVE, "現在の最善手の明示"},
+      {ID_LEARN_READ, "棋譜取り込み(&R)"},
+      {ID_LEARN_WRITE, "棋譜書き出し(&W)"},
+      {ID_APP_ABOUT, "バージョン情報 QvReversi(&A)..."},
+  };
+  for (const auto& item : items) {
+    QAction* action = frame.CommandAction(item.command);
+    QVERIFY2(action != nullptr, item.text);
+    QCOMPARE(action->text(), QString::fromUtf8(item.text));
+    QCOMPARE(action->data().toInt(), item.command);
+    QVERIFY(action->shortcut().isEmpty());
+  }
+  // The game popup: two new-game items, a separator, exit.
+  QMenu* game = frame.menuBar()->actions().first()->menu();
+  QCOMPARE(game->actions().size(), 4);
+  QVERIFY(game->actions().at(2)->isSeparator());
+}
+
+void MainWindowTest::menuStatesAtStartAndAfterLevels() {
+  CMainFrame& frame = MakeFrame(std::make_unique<testing::FirstLegalSquare>());
+  auto checkedLevels = [&frame] {
+    QList<int> checked;
+    for (int level = 1; level <= 9; ++level) {
+      if (frame.CommandAction(LevelCommand(level))->isChecked()) checked << level;
+    }
+    return checked;
+  };
+  QAction* write = frame.CommandAction(ID_LEARN_WRITE);
+
+  // At start: level 5, all four toggles checked, nothing greyed.
+  QCOMPARE(checkedLevels(), QList<int>{5});
+  for (int toggle : {ID_VIEW_LEGAL_MOVES, ID_VIEW_BEST_MOVE, ID_LEARN_READ, ID_LEARN_WRITE}) {
+    QVERIFY(frame.CommandAction(toggle)->isChecked());
+  }
+  for (QAction* popup : frame.menuBar()->actions()) {
+    for (QAction* item : popup->menu()->actions())
+      QVERIFY(item->isEnabled());
+  }
+
+  frame.CommandAction(LevelCommand(3))->trigger();
+  QCOMPARE(checkedLevels(), QList<int>{3});
+  QVERIFY(!write->isChecked());
+  QVERIFY(!write->isEnabled());
+
+  frame.CommandAction(LevelCommand(5))->trigger();
+  QCOMPARE(checkedLevels(), QList<int>{5});
+  QVERIFY(!write->isChecked());
+  QVERIFY(write->isEnabled());
+
+  frame.CommandAction(LevelCommand(3))->trigger();
+  frame.CommandAction(LevelCommand(8))->trigger();
+  QCOMPARE(checkedLevels(), QList<int>{8});
+  QVERIFY(write->isChecked());
+  QVERIFY(write->isEnabled());
+
+  // Choosing the checked level again keeps its check mark.
+  frame.CommandAction(LevelCommand(8))->trigger();
+  QCOMPARE(checkedLevels(), QList<int>{8});
+
+  // The learning toggles change only their own checks; reading changes nothing on screen.
+  const QImage before = frame.view().backBuffer();
+  frame.CommandAction(ID_LEARN_READ)->trigger();
+  QVERIFY(!frame.CommandAction(ID_LEARN_READ)->isChecked());
+  QCOMPARE(frame.view().game().state().useLearned, 0);
+  QCOMPARE(frame.view().backBuffer(), before);
+  frame.CommandAction(ID_LEARN_WRITE)->trigger();
+  QVERIFY(!write->isChecked());
+  QCOMPARE(frame.view().game().state().writeLearned, 0);
+}
+
+void MainWindowTest::menuGreysGameCommandsWhileTheComputerThinks() {
+  std::atomic<bool> started{false};
+  std::atomic<bool> stopped{false};
+  CMainFrame& frame = MakeFrame(std::make_unique<testing::SearchUntilStopped>(started, stopped));
+  frame.CommandAction(ID_GAME_START_WHITE)->trigger();
+  QTRY_VERIFY(started.load());
+  QVERIFY(frame.view().game().computerBusy());
+
+  QVERIFY(!frame.CommandAction(ID_GAME_START_BLACK)->isEnabled());
+  QVERIFY(!frame.CommandAction(ID_GAME_START_WHITE)->isEnabled());
+  for (int level = 1; level <= 9; ++level) {
+    QVERIFY(!frame.CommandAction(LevelCommand(level))->isEnabled());
+  }
+  for (int available : {ID_APP_EXIT, ID_APP_ABOUT, ID_VIEW_LEGAL_MOVES, ID_VIEW_BEST_MOVE,
+                        ID_LEARN_READ, ID_LEARN_WRITE}) {
+    QVERIFY(frame.CommandAction(available)->isEnabled());
+  }
+  // Opening a popup recomputes the same states.
+  QMenu* levels = frame.menuBar()->actions().at(1)->menu();
+  emit levels->aboutToShow();
+  QVERIFY(!frame.CommandAction(LevelCommand(5))->isEnabled());
+  QVERIFY(frame.CommandAction(LevelCommand(5))->isChecked());
+
+  // The hint toggles still work while the computer thinks, without hints on its turn.
+  frame.CommandAction(ID_VIEW_LEGAL_MOVES)->trigger();
+  QCOMPARE(frame.view().game().state().showLegalMoves, 0);
+  QVERIFY(!frame.CommandAction(ID_VIEW_LEGAL_MOVES)->isChecked());
+
+  frame.close();
+  QVERIFY(stopped.load());
+}
+
+void MainWindowTest::leftClickPlaysAndTheComputerAnswers() {
+  CMainFrame& frame = MakeFrame(std::make_unique<testing::FirstLegalSquare>());
+  CQvReversiView& view = frame.view();
+  frame.CommandAction(ID_GAME_START_BLACK)->trigger();
+  // d3 is (3, 2); any pixel of the square plays it.
+  QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(3 * 50 + 49, 2 * 50 + 1));
+  QCOMPARE(view.game().state().board.At(3, 2), kBlack);
+  QCOMPARE(view.game().state().moveCount, 1);
+  QVERIFY(view.game().computerBusy());
+  QVERIFY(!frame.CommandAction(ID_GAME_START_BLACK)->isEnabled());
+  QTRY_VERIFY(!view.game().computerBusy());
+  QCOMPARE(view.game().state().moveCount, 2);
+  QVERIFY(view.game().state().HumanToMove());
+  QVERIFY(frame.CommandAction(ID_GAME_START_BLACK)->isEnabled());
+  // The frame on screen shows the computer's white disc count going up.
+  QCOMPARE(view.game().state().board.CountDiscs(kWhite), 3);
+}
+
+void MainWindowTest::otherButtonsAndBusyClicksDoNothing() {
+  std::atomic<bool> started{false};
+  std::atomic<bool> stopped{false};
+  CMainFrame& frame = MakeFrame(std::make_unique<testing::SearchUntilStopped>(started, stopped));
+  CQvReversiView& view = frame.view();
+  // Before any game.
+  QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(3 * 50 + 25, 2 * 50 + 25));
+  QCOMPARE(view.game().state().moveCount, 0);
+
+  view.NewGameAsBlack();
+  for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+    QTest::mouseClick(&view, button, {}, QPoint(3 * 50 + 25, 2 * 50 + 25));
+    QCOMPARE(view.game().state().moveCount, 0);
+  }
+  QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(3 * 50 + 25, 2 * 50 + 25));
+  QCOMPARE(view.game().state().moveCount, 1);
+  QTRY_VERIFY(started.load());
+  // While the computer thinks, a click on any square is ignored.
+  const Board before = view.game().state().board;
+  for (int square = 0; square < kSquares; ++square) {
+    QTest::mouseClick(&view, Qt::LeftButton, {},
+                      QPoint(square % 8 * 50 + 25, square / 8 * 50 + 25));
+  }
+  QCOMPARE(view.game().state().board, before);
+  frame.close();
+}
+
+void MainWindowTest::wholeGameEndsWithTheResultBox() {
+  CMainFrame& frame = MakeFrame(std::make_unique<testing::FirstLegalSquare>());
+  frame.show();
+  ResultBoxCloser closer;
+  frame.CommandAction(ID_GAME_START_BLACK)->trigger();
+  PlayToTheEnd(frame.view());
+  QCOMPARE(closer.seen.size(), size_t{1});
+  const SeenBox& box = closer.seen.front();
+  QCOMPARE(box.title, QStringLiteral("Quorvalen for ReversiGame"));
+  QVERIFY(!box.hasIcon);
+  const Board& board = frame.view().game().state().board;
+  const int human = board.CountDiscs(kBlack);
+  const int computer = board.CountDiscs(kWhite);
+  const char* expected = human > computer   ? "You Win!"
+                         : human < computer ? "You Lose!"
+                                            : "Draw Game!";
+  QCOMPARE(box.text, QString::fromUtf8(expected));
+  // After the game no clicks play and the new-game items are available again.
+  QVERIFY(frame.CommandAction(ID_GAME_START_WHITE)->isEnabled());
+  QVERIFY(frame.CommandAction(LevelCommand(1))->isEnabled());
+}
+
+void MainWindowTest::aboutBoxShowsNameVersionAndIcon() {
+  CMainFrame& frame = MakeFrame(std::make_unique<testing::FirstLegalSquare>());
+  frame.show();
+  bool seen = false;
+  QTimer::singleShot(50, this, [&seen] {
+    auto* about = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    QVERIFY(about != nullptr);
+    seen = true;
+    QCOMPARE(about->windowTitle(), QStringLiteral("Quorvalen for ReversiGame 2.1.1"));
+    auto* text = about->findChild<QLabel*>(QStringLiteral("aboutText"));
+    QVERIFY(text != nullptr);
+    QCOMPARE(text->text(), QStringLiteral("Quorvalen for ReversiGame 2.1.1"));
+    auto* icon = about->findChild<QLabel*>(QStringLiteral("aboutIcon"));
+    QVERIFY(icon != nullptr);
+    QCOMPARE(icon->pixmap().size(), QSize(32, 32));
+    auto* ok = about->findChild<QPushButton*>();
+    QVERIFY(ok != nullptr);
+    QCOMPARE(ok->text(), QStringLiteral("OK"));
+    QVERIFY(ok->isDefault());
+    QVERIFY(!ok->geometry().intersects(text->geometry()));
+    ok->click();
+  });
+  frame.CommandAction(ID_APP_ABOUT)->trigger();
+  QVERIFY(seen);
+}
+
+void MainWindowTest::exitItemClosesTheWindow() {
+  CMainFrame& frame = MakeFrame(std::make_unique<testing::FirstLegalSquare>());
+  frame.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&frame));
+  frame.CommandAction(ID_APP_EXIT)->trigger();
+  QVERIFY(!frame.isVisible());
+  QVERIFY(frame.view().closing());
+}
+
+void MainWindowTest::closingMidSearchStopsTheWorkerPromptly() {
+  std::atomic<bool> started{false};
+  std::atomic<bool> stopped{false};
+  CMainFrame& frame = MakeFrame(std::make_unique<testing::SearchUntilStopped>(started, stopped));
+  frame.show();
+  frame.CommandAction(ID_GAME_START_BLACK)->trigger();
+  QVERIFY(ClickFirstLegalSquare(frame.view()));
+  QTRY_VERIFY(started.load());
+  QElapsedTimer clock;
+  clock.start();
+  QVERIFY(frame.close());
+  QVERIFY(stopped.load());
+  QVERIFY2(clock.elapsed() < 5000, "closing waited for the search");
+  // Whatever is still queued does nothing now, and the window goes away cleanly.
+  QTest::qWait(20);
+  QCOMPARE(frame.view().game().state().moveCount, 1);
+  frame_.reset();
+}
+
+void MainWindowTest::closingDuringTheResultBoxStartsNoFurtherSearch() {
+  std::atomic<int> searches{0};
+  CMainFrame& frame = MakeFrame(std::make_unique<testing::FirstLegalSquare>(&searches));
+  frame.show();
+  frame.CommandAction(ID_GAME_START_BLACK)->trigger();
+  // Black's only move is d1; white answers e1 and takes every black disc. The game ends in
+  // that repaint, and then the computer's turn would go on to search again for white.
+  GameState& state = frame.view().game().mutable_state();
+  state.board = BoardFromPicture(R"(
+      OXO.....
+      ........
+      ........
+      ........
+      ........
+      ........
+      ........
+      ........)")
+                    .value();
+  state.moveCount = 20;
+  int searchesWhenClosed = -1;
+  ResultBoxCloser closer([this, &searches, &searchesWhenClosed] {
+    searchesWhenClosed = searches.load();
+    frame_->close();
+  });
+  QTest::mouseClick(&frame.view(), Qt::LeftButton, {}, QPoint(3 * 50 + 25, 25));
+  QTRY_COMPARE(closer.seen.size(), size_t{1});
+  QCOMPARE(closer.seen.front().text, QStringLiteral("You Lose!"));
+  QCOMPARE(searchesWhenClosed, 1);
+  QTest::qWait(50);
+  QVERIFY(frame.view().closing());
+  QCOMPARE(searches.load(), 1);
+  QCOMPARE(state.board.CountDiscs(kBlack), 0);
+}
+
+void MainWindowTest::closingDuringTheGamesDeepestSearchExitsPromptly() {
+  CMainFrame& frame = MakeFrame(MakeGameSearcher());
+  frame.show();
+  frame.CommandAction(LevelCommand(9))->trigger();
+  // The computer opens at level 9: seconds of search, far longer than the wait here.
+  frame.CommandAction(ID_GAME_START_WHITE)->trigger();
+  QTest::qWait(100);
+  QVERIFY(frame.view().game().computerBusy());
+  QElapsedTimer clock;
+  clock.start();
+  QVERIFY(frame.close());
+  frame_.reset();
+  QVERIFY2(clock.elapsed() < 1000, "closing waited for the search to finish");
+}
+
+}  // namespace reversi::ui
+
+QTEST_MAIN(reversi::ui::MainWindowTest)
+#include "main_window_test.moc"

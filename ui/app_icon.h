@@ -1,0 +1,17 @@
+// The game's icon, drawn by the game itself so that no binary artwork has to be kept.
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+
+namespace reversi::ui {
+
+// A square picture `size` pixels across (designed at 32 x 32, scaled for other sizes):
+// a light-blue emblem over four green board squares holding the four starting discs,
+// white at top left and bottom right, black at top right and bottom left.
+QImage DrawAppIcon(int size);
+
+// The icon at 16, 32 and 48 pixels, for the window and the about box.
+QIcon MakeAppIcon();
+
+}  // namespace reversi::ui

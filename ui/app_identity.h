@@ -1,0 +1,13 @@
+// The names by which the game presents itself: window title, about box, message boxes.
+#pragma once
+
+namespace reversi::ui {
+
+inline constexpr char kAppName[] = "Quorvalen for ReversiGame";
+inline constexpr char kAppVersion[] = "2.1.1";
+// Caption and text of the about box.
+inline constexpr char kAppNameAndVersion[] = "Quorvalen for ReversiGame 2.1.1";
+// Matches the .desktop entry, so that the desktop groups the window with its launcher.
+inline constexpr char kDesktopFileName[] = "qvreversi";
+
+}  // namespace reversi::ui

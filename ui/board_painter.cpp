@@ -1,0 +1,150 @@
+#include "ui/board_painter.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPen>
+#include <QString>
+
+#include "ui/marker_bitmap.h"
+
+namespace reversi::ui {
+namespace {
+
+const QColor kBoardGreen(0, 200, 0);
+const QColor kHighlightFill(100, 255, 20);
+const QColor kHighlightPen(20, 255, 20);
+const QColor kBlackCountText(0, 0, 200);
+const QColor kWhiteCountText(255, 100, 100);
+
+// The rectangle GDI draws for (l, t, r, b): columns l..r-1 and rows t..b-1, outlined
+// with the current pen and filled with the current brush.
+void Rectangle(QPainter& painter, int l, int t, int r, int b) {
+  painter.drawRect(l, t, r - l - 1, b - t - 1);
+}
+
+// The ellipse GDI inscribes in the same pixels as Rectangle.
+void Ellipse(QPainter& painter, int l, int t, int r, int b) {
+  painter.drawEllipse(l, t, r - l - 1, b - t - 1);
+}
+
+QPen OutlinePen(const QColor& colour) {
+  return QPen(colour, 0);
+}
+
+// The frame's font: a cell 25 pixels high and on average 15 wide, drawn without smoothing.
+QFont CountFont() {
+  QFont font(QStringLiteral("IPAGothic"));
+  font.setPixelSize(23);
+  font.setStretch(130);
+  font.setStyleStrategy(QFont::NoAntialias);
+  return font;
+}
+
+void DrawHighlights(QPainter& painter, const Board& board) {
+  painter.setBrush(kHighlightFill);
+  painter.setPen(OutlinePen(kHighlightPen));
+  for (int x = 0; x < kBoardSize; ++x) {
+    for (int y = 0; y < kBoardSize; ++y) {
+      if (board.IsLegalMove(x, y) == 1) {
+        Rectangle(painter, x * 50, y * 50, x * 50 + 49, y * 50 + 49);
+      }
+    }
+  }
+  painter.setPen(OutlinePen(Qt::black));
+}
+
+void DrawBorder(QPainter& painter) {
+  painter.setBrush(Qt::black);
+  Rectangle(painter, 0, 0, 2, 399);
+  Rectangle(painter, 0, 0, 399, 2);
+  Rectangle(painter, 397, 0, 399, 399);
+  Rectangle(painter, 0, 397, 400, 400);
+}
+
+void DrawGrid(QPainter& painter) {
+  // A one-pixel flat-capped line leaves out its end pixel, as GDI's LineTo does.
+  painter.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap));
+  for (int k = 1; k <= 7; ++k)
+    painter.drawLine(0, k * 50 - 1, 399, k * 50 - 1);
+  for (int k = 1; k <= 7; ++k)
+    painter.drawLine(k * 50 - 1, 0, k * 50 - 1, 399);
+  painter.setPen(OutlinePen(Qt::black));
+}
+
+// The dots sit on the corners of the four centre squares, as they always have.
+void DrawStarPoints(QPainter& painter) {
+  Ellipse(painter, 146, 146, 153, 153);
+  Ellipse(painter, 246, 146, 253, 153);
+  Ellipse(painter, 146, 246, 153, 253);
+  Ellipse(painter, 246, 246, 253, 253);
+}
+
+void DrawDiscs(QPainter& painter, const Board& board) {
+  for (int x = 0; x < kBoardSize; ++x) {
+    for (int y = 0; y < kBoardSize; ++y) {
+      const int colour = board.At(x, y);
+      if (colour == kEmpty) continue;
+      painter.setBrush(colour == kBlack ? Qt::black : Qt::white);
+      Ellipse(painter, x * 50 + 3, y * 50 + 3, x * 50 + 46, y * 50 + 46);
+    }
+  }
+  painter.setBrush(kBoardGreen);
+}
+
+void DrawMarker(QPainter& painter, int square, const QImage& markerBitmap) {
+  const QPoint at(square % 8 * 50 + 5, square / 8 * 50 + 5);
+  painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+  painter.drawImage(at, markerBitmap, QRect(kMarkerCell, 0, kMarkerCell, kMarkerCell));
+  painter.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
+  painter.drawImage(at, markerBitmap, QRect(0, 0, kMarkerCell, kMarkerCell));
+  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+QColor CountColour(int colour) {
+  return colour == kBlack ? kBlackCountText : kWhiteCountText;
+}
+
+// Text is placed by its top left corner, as TextOut places it.
+void DrawCountLine(QPainter& painter, const char* label, int x, const Board& board, int colour) {
+  const QString text = QString::asprintf("%s  %2d", label, board.CountDiscs(colour));
+  painter.setPen(CountColour(colour));
+  painter.drawText(x, 370 + painter.fontMetrics().ascent(), text);
+}
+
+}  // namespace
+
+bool ShowsHumanHints(const GameState& state) {
+  return state.board.whiteToMove == state.humanIsWhite && state.gameActive != 0;
+}
+
+bool ShowsLearnedMarker(const GameState& state) {
+  return ShowsHumanHints(state) && state.showBestMove != 0;
+}
+
+void DrawBoardFrame(QImage& target, const GameState& state, std::optional<int> markerSquare,
+                    const QImage& markerBitmap) {
+  QPainter painter(&target);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setRenderHint(QPainter::TextAntialiasing, false);
+  painter.setFont(CountFont());
+  painter.setPen(OutlinePen(Qt::black));
+
+  painter.setBrush(kBoardGreen);
+  Rectangle(painter, 0, 0, 399, 399);
+  if (ShowsHumanHints(state) && state.showLegalMoves != 0) DrawHighlights(painter, state.board);
+  DrawBorder(painter);
+  DrawGrid(painter);
+  DrawStarPoints(painter);
+  DrawDiscs(painter, state.board);
+
+  if (ShowsLearnedMarker(state) && markerSquare && IsSquareNumber(*markerSquare)) {
+    DrawMarker(painter, *markerSquare, markerBitmap);
+  }
+
+  const int human = state.HumanColour();
+  DrawCountLine(painter, "You", 15, state.board, human);
+  DrawCountLine(painter, "Com", 255, state.board, -human);
+}
+
+}  // namespace reversi::ui

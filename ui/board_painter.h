@@ -1,0 +1,28 @@
+// Draws one full frame of the board: board, hints, border, grid, star points, discs,
+// the learned-move marker and the two disc counts, with the pixels the game has always
+// drawn (GDI's rules reproduced with QPainter, antialiasing off).
+#pragma once
+
+#include <optional>
+
+#include <QImage>
+
+#include "core/game_state.h"
+
+namespace reversi::ui {
+
+inline constexpr int kBoardPixels = 400;
+inline constexpr int kSquarePixels = 50;
+
+// The hints (legal moves and learned move) are shown only on the human's turn of a game
+// in progress.
+bool ShowsHumanHints(const GameState& state);
+// Whether the frame shows the learned-move marker, so the caller knows to look it up.
+bool ShowsLearnedMarker(const GameState& state);
+
+// Draws into `target` (400 x 400). `markerSquare` is the learned move found for the
+// human; it is drawn only when ShowsLearnedMarker holds and it names a square.
+void DrawBoardFrame(QImage& target, const GameState& state, std::optional<int> markerSquare,
+                    const QImage& markerBitmap);
+
+}  // namespace reversi::ui

@@ -1,0 +1,23 @@
+// The command numbers of the menu items. They stay those of the game's original menu
+// resource, so that the items can be named the same way everywhere, tests included.
+#pragma once
+
+namespace reversi::ui {
+
+inline constexpr int ID_GAME_START_BLACK = 32772;
+inline constexpr int ID_GAME_START_WHITE = 32773;
+inline constexpr int ID_APP_EXIT = 57665;
+// Level n has ID_LEVEL_1 + n - 1.
+inline constexpr int ID_LEVEL_1 = 32784;
+inline constexpr int ID_LEVEL_9 = 32792;
+inline constexpr int ID_LEARN_READ = 32796;
+inline constexpr int ID_LEARN_WRITE = 32797;
+inline constexpr int ID_VIEW_LEGAL_MOVES = 32799;
+inline constexpr int ID_VIEW_BEST_MOVE = 32801;
+inline constexpr int ID_APP_ABOUT = 57664;
+
+constexpr int LevelCommand(int level) {
+  return ID_LEVEL_1 + level - 1;
+}
+
+}  // namespace reversi::ui

@@ -1,0 +1,52 @@
+#include "ui/main_frame.h"
+
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMenuBar>
+
+#include "ui/about_dialog.h"
+#include "ui/app_identity.h"
+#include "ui/main_menu.h"
+#include "ui/qv_reversi_view.h"
+
+namespace reversi::ui {
+
+CMainFrame::CMainFrame(const std::filesystem::path& storeDirectory,
+                       std::unique_ptr<Searcher> searcher, QWidget* parent)
+    : QMainWindow(parent),
+      store_(storeDirectory),
+      searcher_(std::move(searcher)),
+      view_(new CQvReversiView(store_, *searcher_, this)),
+      menu_(new MainMenu(*menuBar(), *view_, *this)) {
+  // A caption with the system menu, minimise and close; no maximise, no resizing.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  setWindowTitle(QString::fromUtf8(kAppName));
+  setCentralWidget(view_);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  connect(menu_, &MainMenu::exitRequested, this, &QWidget::close);
+  connect(menu_, &MainMenu::aboutRequested, this, &CMainFrame::ShowAboutBox);
+}
+
+CMainFrame::~CMainFrame() {
+  // The view, its game and its worker use the store and the search: they go first.
+  delete menu_;
+  delete view_;
+}
+
+QAction* CMainFrame::CommandAction(int commandId) const {
+  return menu_->Action(commandId);
+}
+
+void CMainFrame::ShowAboutBox() {
+  AboutDialog about(this);
+  about.exec();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+  view_->Shutdown();
+  event->accept();
+}
+
+}  // namespace reversi::ui

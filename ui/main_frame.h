@@ -1,0 +1,47 @@
+// The main window: the menu bar above the 400 x 400 board, fixed in size.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include <QMainWindow>
+
+#include "engine/searcher.h"
+#include "learning/learning_store.h"
+
+class QAction;
+
+namespace reversi::ui {
+
+class CQvReversiView;
+class MainMenu;
+
+// Owns the learning store and the search that the board view plays with, so that tests
+// can root the store in a temporary directory and choose the search. No toolbar and no
+// status bar; closing the window stops the computer before anything is torn down.
+class CMainFrame : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  CMainFrame(const std::filesystem::path& storeDirectory, std::unique_ptr<Searcher> searcher,
+             QWidget* parent = nullptr);
+  ~CMainFrame() override;
+
+  CQvReversiView& view() { return *view_; }
+  MainMenu& menu() { return *menu_; }
+  // The menu item with a command number of command_ids.h, or null.
+  QAction* CommandAction(int commandId) const;
+
+  void ShowAboutBox();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  LearningStore store_;
+  std::unique_ptr<Searcher> searcher_;
+  CQvReversiView* view_;
+  MainMenu* menu_;
+};
+
+}  // namespace reversi::ui

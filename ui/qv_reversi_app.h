@@ -1,0 +1,29 @@
+// The application: its name, version and icon, and its one main window.
+#pragma once
+
+#include <memory>
+
+#include <QApplication>
+
+namespace reversi::ui {
+
+class CMainFrame;
+
+// Sets up what the desktop knows the game by and opens the main window, with the game's
+// data in "headwork" under the working directory. The game has no options of its own;
+// Qt's own command-line options apply.
+class CQvReversiApp : public QApplication {
+  Q_OBJECT
+
+ public:
+  CQvReversiApp(int& argc, char** argv);
+  ~CQvReversiApp() override;
+
+  // Creates and shows the main window; false if it could not be made.
+  bool InitInstance();
+
+ private:
+  std::unique_ptr<CMainFrame> mainFrame_;
+};
+
+}  // namespace reversi::ui

@@ -1,0 +1,76 @@
+// The board view: the 400 x 400 widget that shows the game and plays it.
+#pragma once
+
+#include <string>
+
+#include <QImage>
+#include <QWidget>
+
+#include "core/game.h"
+#include "core/game_host.h"
+#include "engine/search_worker.h"
+#include "engine/searcher.h"
+#include "learning/learning_store.h"
+
+namespace reversi::ui {
+
+// Owns the game and the back buffer for the life of the window and is the game's host.
+// The UI thread owns the game state: the computer's search runs on a worker thread with
+// its own copy of the position, and its square comes back through a queued call, so the
+// window stays responsive and every frame is drawn on the UI thread. A full frame is drawn
+// into the back buffer only when the game asks for one; painting the widget copies it.
+class CQvReversiView : public QWidget, public GameHost {
+  Q_OBJECT
+
+ public:
+  CQvReversiView(LearningStore& store, Searcher& searcher, QWidget* parent = nullptr);
+  ~CQvReversiView() override;
+
+  const Game& game() const { return game_; }
+  // For tests that set up a position directly.
+  Game& game() { return game_; }
+  const QImage& backBuffer() const { return backBuffer_; }
+  // Set once the window is closing; from then on no search starts and no result is played.
+  bool closing() const { return closing_; }
+
+  // Menu commands.
+  void NewGameAsBlack();
+  void NewGameAsWhite();
+  void SetLevel(int level);
+  void ToggleUseLearned();
+  void ToggleWriteLearned();
+  void ToggleShowLegalMoves();
+  void ToggleShowBestMove();
+
+  // Stops the computer for good (sets the stop flag and waits for the worker). Called
+  // when the window closes, before anything the worker might reach is destroyed.
+  void Shutdown();
+
+  // GameHost, all called on the UI thread by the game.
+  void Repaint() override;
+  void ShowResult(const std::string& text) override;
+  void ScheduleComputerTurn() override;
+  void RequestSearch(const SearchRequest& request) override;
+
+ signals:
+  // The game state behind the menu's checks and greying may have changed.
+  void gameStateChanged();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  void RunComputerTurn();
+  void OnSearchFinished(int square);
+  void DrawFrame();
+
+  Searcher& searcher_;
+  SearchWorker worker_;
+  QImage backBuffer_;
+  const QImage markerBitmap_;
+  Game game_;
+  bool closing_ = false;
+};
+
+}  // namespace reversi::ui
