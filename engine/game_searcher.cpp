@@ -1,11 +1,11 @@
-// Which search the game plays with.
-#include "engine/reference_search.h"
+// Which search the game plays with: the fast one, which chooses the reference's squares.
+#include "engine/fast_search.h"
 #include "engine/searcher.h"
 
 namespace reversi {
 
 std::unique_ptr<Searcher> MakeGameSearcher() {
-  return std::make_unique<ReferenceSearch>();
+  return std::make_unique<FastSearch>();
 }
 
 }  // namespace reversi

@@ -1,6 +1,8 @@
 #include <cstdio>
 
-#include "core/perft.h"
+#include <thread>
+
+#include "engine/fast_perft.h"
 #include "tools/cli_commands.h"
 
 namespace reversi::cli {
@@ -12,7 +14,8 @@ int RunPerft(const Arguments& args) {
   }
   Board start;
   start.SetStartPosition();
-  std::printf("%llu\n", static_cast<unsigned long long>(Perft(start, depth)));
+  std::printf("%llu\n", static_cast<unsigned long long>(FastPerft(
+                            start, depth, std::thread::hardware_concurrency() > 1 ? 2 : 1)));
   return 0;
 }
 

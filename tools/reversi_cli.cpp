@@ -19,6 +19,7 @@ constexpr Command kCommands[] = {
      "      MOVE: a square a1..h8, clicked at its centre, or a pixel px,py"},
     {"search", reversi::cli::RunSearch,
      "search --board POSITION --computer black|white --move-count N [--level N]\n"
+     "      [--engine reference|fast]\n"
      "      POSITION: 64 squares of X, O or - (a1 b1 ... h8), a space, X or O to move"},
 };
 

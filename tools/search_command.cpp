@@ -8,7 +8,9 @@
 
 #include "core/board_text.h"
 #include "core/game_state.h"
+#include "engine/fast_search.h"
 #include "engine/levels.h"
+#include "engine/reference_search.h"
 #include "engine/searcher.h"
 #include "tools/cli_commands.h"
 
@@ -20,13 +22,16 @@ struct SearchOptions {
   std::optional<int> computerColour;
   std::optional<int> moveCount;
   std::optional<int> level;
+  // The game's search unless the reference is asked for.
+  bool referenceEngine = false;
 };
 
 std::optional<std::string> ParseSearchOptions(const Arguments& args, SearchOptions& options) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (!arg.starts_with("--")) return "unexpected argument '" + arg + "'";
-    if (arg != "--board" && arg != "--computer" && arg != "--move-count" && arg != "--level") {
+    if (arg != "--board" && arg != "--computer" && arg != "--move-count" && arg != "--level" &&
+        arg != "--engine") {
       return "unknown option '" + arg + "'";
     }
     if (i + 1 == args.size()) return arg + " needs a value";
@@ -44,6 +49,9 @@ std::optional<std::string> ParseSearchOptions(const Arguments& args, SearchOptio
       int moveCount = 0;
       if (!ParseInt(value, 0, 60, moveCount)) return "--move-count takes a whole number 0..60";
       options.moveCount = moveCount;
+    } else if (arg == "--engine") {
+      if (value != "reference" && value != "fast") return "--engine takes reference or fast";
+      options.referenceEngine = value == "reference";
     } else {
       int level = 0;
       if (!ParseInt(value, kLowestLevel, kHighestLevel, level)) {
@@ -79,7 +87,9 @@ int RunSearch(const Arguments& args) {
   request.endgameThreshold = settings.endgameThreshold;
   request.rootDepth = RootDepthFor(settings, request.moveCount);
 
-  const std::unique_ptr<Searcher> searcher = MakeGameSearcher();
+  const std::unique_ptr<Searcher> searcher =
+      options.referenceEngine ? std::unique_ptr<Searcher>(std::make_unique<ReferenceSearch>())
+                              : std::unique_ptr<Searcher>(std::make_unique<FastSearch>());
   const std::atomic<bool> neverStop{false};
   const auto start = std::chrono::steady_clock::now();
   const SearchResult result = searcher->Search(request, neverStop);

@@ -61,13 +61,19 @@ expect_output '{"moveCount":60,"passCount":2,"gameActive":0,"whiteToMove":0,"res
   play --level 2 --no-use-learned --no-write-learned $all_clicks
 
 expect_output '{"square":"f5","nodes":231}' \
+  search --board "$start" --computer black --move-count 0 --level 4 --engine reference
+expect_output '{"square":"pass","nodes":1}' \
+  search --board 'OXXX------------------------------------------------------------ X' \
+  --computer black --move-count 20 --engine reference
+expect_output '{"square":"f5","nodes":209}' \
   search --board "$start" --computer black --move-count 0 --level 4
 expect_output '{"square":"pass","nodes":1}' \
   search --board 'OXXX------------------------------------------------------------ X' \
-  --computer black --move-count 20
+  --computer black --move-count 20 --engine fast
 
 expect_rejected
 expect_rejected frobnicate
+expect_rejected search --board "$start" --computer black --move-count 0 --engine quick
 expect_rejected play --level 0
 expect_rejected play --level 10
 expect_rejected play --level

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "core/board_text.h"
+#include "engine/reference_search.h"
 #include "support/temp_dir.h"
 #include "test_searchers.h"
 #include "ui/command_ids.h"
@@ -417,7 +418,9 @@ void MainWindowTest::closingDuringTheResultBoxStartsNoFurtherSearch() {
 }
 
 void MainWindowTest::closingDuringTheGamesDeepestSearchExitsPromptly() {
-  CMainFrame& frame = MakeFrame(MakeGameSearcher());
+  // The reference search: the game's own (fast) search answers this opening within a few
+  // milliseconds, and its stop is tested with the search itself.
+  CMainFrame& frame = MakeFrame(std::make_unique<ReferenceSearch>());
   frame.show();
   frame.CommandAction(LevelCommand(9))->trigger();
   // The computer opens at level 9: seconds of search, far longer than the wait here.

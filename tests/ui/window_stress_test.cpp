@@ -13,6 +13,7 @@
 #include <random>
 #include <thread>
 
+#include "engine/reference_search.h"
 #include "learning/game_files_check.h"
 #include "learning/learning_files.h"
 #include "support/learned_file_check.h"
@@ -255,7 +256,8 @@ void WindowStressTest::closingDuringALevelNineTurnKeepsWhatWasLearned() {
   const auto learned = reversi::testing::LearnedFiles(Store());
   QVERIFY(!learned.empty());
 
-  CMainFrame& frame = MakeFrame(MakeGameSearcher());
+  // The reference search: the game's fast search answers an opening within milliseconds.
+  CMainFrame& frame = MakeFrame(std::make_unique<ReferenceSearch>());
   frame.show();
   frame.CommandAction(LevelCommand(9))->trigger();
   // Learned moves off, so that the computer has to search.

@@ -1,0 +1,94 @@
+#include "engine/bitboard.h"
+
+namespace reversi {
+namespace {
+
+// Opponent discs that a run may pass through sideways or diagonally: none on the left or
+// right edge, so a run can never wrap from one row into the next. Runs along a column
+// fall off the top or bottom by themselves.
+constexpr Bitboard kNoSideEdges = 0x7E7E7E7E7E7E7E7EULL;
+
+// One step of `Shift` squares: towards higher squares when positive, lower when negative.
+template <int Shift>
+Bitboard Step(Bitboard bits) {
+  if constexpr (Shift > 0) {
+    return bits << Shift;
+  } else {
+    return bits >> -Shift;
+  }
+}
+
+// The run of passable opponent discs that starts next to `from` in one direction; six
+// steps reach the far side of the board.
+template <int Shift>
+Bitboard OpponentRun(Bitboard from, Bitboard passable) {
+  Bitboard run = Step<Shift>(from) & passable;
+  run |= Step<Shift>(run) & passable;
+  run |= Step<Shift>(run) & passable;
+  run |= Step<Shift>(run) & passable;
+  run |= Step<Shift>(run) & passable;
+  run |= Step<Shift>(run) & passable;
+  return run;
+}
+
+// Squares just beyond a run that starts next to a player disc, in both senses of a line.
+template <int Shift>
+Bitboard MovesAlong(Bitboard player, Bitboard passable) {
+  return Step<Shift>(OpponentRun<Shift>(player, passable)) |
+         Step<-Shift>(OpponentRun<-Shift>(player, passable));
+}
+
+// The run captured in one direction: it counts only when a player disc closes it.
+template <int Shift>
+Bitboard FlipsInDirection(Bitboard move, Bitboard player, Bitboard passable) {
+  const Bitboard run = OpponentRun<Shift>(move, passable);
+  return (Step<Shift>(run) & player) != 0 ? run : 0;
+}
+
+}  // namespace
+
+BitPosition ToBitPosition(const Board& board) {
+  BitPosition position;
+  position.whiteToMove = board.whiteToMove;
+  const int mover = board.MoverColour();
+  for (int square = 0; square < kSquares; ++square) {
+    const int colour = board.cells[BoardIndexOfSquare(square)];
+    if (colour == mover) position.player |= SquareBit(square);
+    if (colour == -mover) position.opponent |= SquareBit(square);
+  }
+  return position;
+}
+
+Board ToBoard(const BitPosition& position) {
+  Board board;
+  board.whiteToMove = position.whiteToMove;
+  const int mover = board.MoverColour();
+  for (int square = 0; square < kSquares; ++square) {
+    int colour = kEmpty;
+    if ((position.player & SquareBit(square)) != 0) colour = mover;
+    if ((position.opponent & SquareBit(square)) != 0) colour = -mover;
+    board.cells[BoardIndexOfSquare(square)] = colour;
+  }
+  return board;
+}
+
+Bitboard LegalMoves(Bitboard player, Bitboard opponent) {
+  const Bitboard sideways = opponent & kNoSideEdges;
+  const Bitboard moves = MovesAlong<1>(player, sideways) | MovesAlong<8>(player, opponent) |
+                         MovesAlong<7>(player, sideways) | MovesAlong<9>(player, sideways);
+  return moves & ~(player | opponent);
+}
+
+Bitboard Flips(Bitboard player, Bitboard opponent, int square) {
+  const Bitboard move = SquareBit(square);
+  const Bitboard sideways = opponent & kNoSideEdges;
+  return FlipsInDirection<1>(move, player, sideways) |
+         FlipsInDirection<-1>(move, player, sideways) |
+         FlipsInDirection<8>(move, player, opponent) |
+         FlipsInDirection<-8>(move, player, opponent) |
+         FlipsInDirection<7>(move, player, sideways) |
+         FlipsInDirection<-7>(move, player, sideways) |
+         FlipsInDirection<9>(move, player, sideways) | FlipsInDirection<-9>(move, player, sideways);
+}
+
+}  // namespace reversi

@@ -1,0 +1,52 @@
+// The evaluation of a position on bitboards, equal to Evaluate for every position.
+#pragma once
+
+#include <array>
+
+#include "engine/bitboard.h"
+#include "engine/evaluation.h"
+
+namespace reversi {
+
+// Scores a position from the side to move's point of view (negamax form) with exactly the
+// numbers of Evaluate. The colour sign and the computer's colour fold into one constant:
+// from the mover's side the weighted regime is its weights minus the opponent's, plus
+// 3 per legal move of the mover when the computer plays white and minus 3 per legal move
+// when it plays black (the designed asymmetry); the disc regime is its discs minus the
+// opponent's. Neither depends on which colour is to move. Fixed for one search.
+class BitboardEvaluator {
+ public:
+  explicit BitboardEvaluator(const EvaluationContext& context);
+
+  // Evaluate from the side to move's point of view.
+  int ScoreForMover(Bitboard player, Bitboard opponent) const {
+    if (discRegime_) return PopCount(player) - PopCount(opponent);
+    return WeightsOf(player) - WeightsOf(opponent) +
+           mobilityWeight_ * PopCount(LegalMoves(player, opponent));
+  }
+  // Evaluate itself: from the computer's point of view.
+  int Evaluate(const BitPosition& position) const;
+
+  bool discRegime() const { return discRegime_; }
+
+ private:
+  struct WeightClass {
+    int weight;
+    Bitboard squares;
+  };
+
+  int WeightsOf(Bitboard discs) const {
+    int sum = 0;
+    for (const WeightClass& weightClass : weightClasses_)
+      sum += weightClass.weight * PopCount(discs & weightClass.squares);
+    return sum;
+  }
+
+  bool discRegime_;
+  int mobilityWeight_;
+  bool computerIsWhite_;
+  // The squares of each non-zero weight: seven classes instead of 64 products.
+  std::array<WeightClass, 7> weightClasses_{};
+};
+
+}  // namespace reversi

@@ -1,0 +1,161 @@
+#include "engine/fast_search.h"
+
+#include <cassert>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include "engine/bitboard.h"
+#include "engine/node_search.h"
+
+namespace reversi {
+namespace {
+
+// Each table: 2^19 buckets of two 24-byte entries (24 MiB).
+constexpr int kTableLog2Buckets = 19;
+// Below this depth a root pass is over before a second thread would have started.
+constexpr int kMinParallelDepth = 6;
+// Only searches to the end of the game share out root moves: before, the deepening passes
+// have filled the main thread's table, and a helper with an empty table of its own loses
+// more than it brings.
+
+// The reference tries squares x-outer, y-inner, so its order is the board index; of
+// equal best moves the root keeps the one tried last.
+int TieOrder(int square) {
+  return BoardIndexOfSquare(square);
+}
+
+struct RootChoice {
+  int square = kNoMove;
+  int score = -kInfinity;
+
+  // Whether a move with this exact score is chosen over the current choice.
+  bool LosesTo(int otherSquare, int otherScore) const {
+    if (otherScore != score) return otherScore > score;
+    return TieOrder(otherSquare) > TieOrder(square);
+  }
+};
+
+// One pass over the root moves at one depth. The first move is searched exactly; every
+// other move only has to show that it beats the choice so far ("needed" is the score that
+// wins, a tie winning for the move the reference tries later) with a null window, and is
+// searched exactly only when it does. With two threads, the moves after the first are
+// shared out: a thread may test against a choice that has since improved, which costs
+// work but never the result, since the choice only moves up and is compared again when
+// an exact score is reported.
+class RootPass {
+ public:
+  RootPass(const BitPosition& root, const std::vector<int>& order, int depth)
+      : root_(root), order_(order), depth_(depth) {}
+
+  void SearchFirstMove(NodeSearch& search) {
+    const BitPosition child = PlayMove(root_, order_[0]);
+    const int score =
+        -search.SearchAfterMove(child.player, child.opponent, depth_ - 1, -kInfinity, kInfinity);
+    choice_ = {order_[0], score};
+  }
+
+  void SearchOtherMoves(NodeSearch& search) {
+    for (std::size_t i = next_++; i < order_.size() && !search.stopped(); i = next_++) {
+      const int square = order_[i];
+      const BitPosition child = PlayMove(root_, square);
+      const RootChoice current = Choice();
+      const int needed =
+          TieOrder(square) > TieOrder(current.square) ? current.score : current.score + 1;
+      const int bound =
+          -search.SearchAfterMove(child.player, child.opponent, depth_ - 1, -needed, -(needed - 1));
+      if (search.stopped() || bound < needed) continue;
+      const int score = -search.SearchAfterMove(child.player, child.opponent, depth_ - 1,
+                                                -kInfinity, -(needed - 1));
+      if (search.stopped()) continue;
+      const std::lock_guard<std::mutex> lock(mutex_);
+      if (choice_.LosesTo(square, score)) choice_ = {square, score};
+    }
+  }
+
+  RootChoice Choice() const {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return choice_;
+  }
+
+ private:
+  const BitPosition root_;
+  const std::vector<int>& order_;
+  const int depth_;
+  std::atomic<std::size_t> next_{1};
+  mutable std::mutex mutex_;
+  RootChoice choice_;
+};
+
+// Runs the other moves of a pass on a second thread as well, when one can be started.
+void SearchOtherMovesInParallel(RootPass& pass, NodeSearch& main, NodeSearch& helper) {
+  std::thread second;
+  try {
+    second = std::thread([&pass, &helper] { pass.SearchOtherMoves(helper); });
+  } catch (const std::system_error&) {
+    // No second thread: the main one does all the work.
+  }
+  pass.SearchOtherMoves(main);
+  if (second.joinable()) second.join();
+}
+
+}  // namespace
+
+FastSearch::FastSearch()
+    : tables_{std::make_unique<TranspositionTable>(kTableLog2Buckets),
+              std::make_unique<TranspositionTable>(kTableLog2Buckets)} {}
+
+SearchResult FastSearch::Search(const SearchRequest& request, const std::atomic<bool>& stop) {
+  assert(request.rootDepth >= 1);
+  SearchResult result;
+  // The root counts as a node, as in the reference.
+  result.nodes = 1;
+  const BitPosition root = ToBitPosition(request.board);
+  const Bitboard moves = LegalMoves(root.player, root.opponent);
+  // The reference does not search a root without a move: the computer passes.
+  if (moves == 0) return result;
+
+  const EvaluationContext context{request.moveCount, request.humanIsWhite,
+                                  request.endgameThreshold};
+  for (const std::unique_ptr<TranspositionTable>& table : tables_)
+    table->NewSearch();
+  NodeSearch main(context, *tables_[0], stop);
+  NodeSearch helper(context, *tables_[1], stop);
+
+  std::vector<int> order;
+  {
+    MoveList byKey;
+    for (Bitboard rest = moves; rest != 0; rest &= rest - 1) {
+      const int square = FirstSquare(rest);
+      const BitPosition child = PlayMove(root, square);
+      byKey.Add(square, main.OrderingKey(child.player, child.opponent, square));
+    }
+    while (order.size() < static_cast<std::size_t>(byKey.count()))
+      order.push_back(byKey.TakeBest());
+  }
+
+  // Each shallower pass fills the table with best moves that order the next one and
+  // puts its choice first. To the end of the game the shallower passes cost more than
+  // the ordering they give.
+  const bool toTheEnd = request.rootDepth >= PopCount(root.Empty());
+  for (int depth = toTheEnd ? request.rootDepth : 1; depth <= request.rootDepth; ++depth) {
+    RootPass pass(root, order, depth);
+    pass.SearchFirstMove(main);
+    if (toTheEnd && depth >= kMinParallelDepth && order.size() > 1) {
+      SearchOtherMovesInParallel(pass, main, helper);
+    } else {
+      pass.SearchOtherMoves(main);
+    }
+    if (main.stopped() || helper.stopped()) break;
+    const RootChoice choice = pass.Choice();
+    result.square = choice.square;
+    result.score = choice.score;
+    std::erase(order, choice.square);
+    order.insert(order.begin(), choice.square);
+  }
+  result.nodes += main.nodes() + helper.nodes();
+  return result;
+}
+
+}  // namespace reversi

@@ -1,0 +1,37 @@
+// The search the game plays with: the reference search's choice, found quickly.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <memory>
+
+#include "engine/searcher.h"
+#include "engine/transposition_table.h"
+
+namespace reversi {
+
+// Chooses exactly the square that ReferenceSearch chooses, with the same root score, for
+// every position, depth, colour and move count. The reference is a plain minimax in
+// disguise (it prunes only against its parent's bound), so any exact minimax with the
+// same leaves finds the same values: this one is a negamax alpha-beta on bitboards with
+// iterative deepening, move ordering and a transposition table. What must match exactly:
+//   - the depth accounting: a pass uses a ply, a second pass in a row or depth 0 is scored
+//     by the evaluation, never as a finished game;
+//   - the leaves: Evaluate's numbers, in the regime fixed by the root's move count;
+//   - the root's tie-break: of equal best moves the one tried last in x-outer, y-inner
+//     order. The root asks of each further move only "does it beat the best so far,
+//     ties counting for the later move?" with a null window, and searches it exactly
+//     only when it does.
+// In searches to the end of the game the root's moves after the first are shared out
+// between two threads, each with its own table. One instance searches one position at a time and keeps its tables across
+// searches (each search starts a new generation in them).
+class FastSearch : public Searcher {
+ public:
+  FastSearch();
+  SearchResult Search(const SearchRequest& request, const std::atomic<bool>& stop) override;
+
+ private:
+  std::array<std::unique_ptr<TranspositionTable>, 2> tables_;
+};
+
+}  // namespace reversi

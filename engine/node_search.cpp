@@ -1,0 +1,141 @@
+#include "engine/node_search.h"
+
+#include <algorithm>
+
+namespace reversi {
+namespace {
+
+// From this many empty squares down, nodes are searched without ordering or the table.
+constexpr int kFewEmpties = 5;
+// From this remaining depth on, a node first looks for a child already known to refute it.
+constexpr int kMinEnhancedCutoffDepth = 10;
+
+}  // namespace
+
+int NodeSearch::Negamax(Bitboard player, Bitboard opponent, int depth, bool mayPass, int alpha,
+                        int beta) {
+  ++nodes_;
+  if (CheckStop()) return 0;
+  if (depth == 0) return evaluator_.ScoreForMover(player, opponent);
+  const Bitboard empty = ~(player | opponent);
+  if (PopCount(empty) <= kFewEmpties) {
+    return SearchFewEmpties(player, opponent, empty, depth, mayPass, alpha, beta);
+  }
+  const Bitboard moves = LegalMoves(player, opponent);
+  if (moves == 0) {
+    // A second pass in a row is a leaf like any other, not a finished game.
+    if (!mayPass) return evaluator_.ScoreForMover(player, opponent);
+    return -Negamax(opponent, player, depth - 1, false, -beta, -alpha);
+  }
+  if (depth == 1) return SearchLeafParent(player, opponent, moves, beta);
+
+  int tableSquare = TranspositionTable::kNoSquare;
+  if (const TranspositionTable::Entry* entry = table_.Find(player, opponent, depth)) {
+    if (entry->lower >= beta) return entry->lower;
+    if (entry->upper <= alpha) return entry->upper;
+    if (entry->lower == entry->upper) return entry->lower;
+    tableSquare = entry->bestSquare;
+  } else {
+    tableSquare = table_.BestSquare(player, opponent);
+  }
+
+  MoveList list;
+  for (Bitboard rest = moves; rest != 0; rest &= rest - 1) {
+    const int square = FirstSquare(rest);
+    const Bitboard flipped = Flips(player, opponent, square);
+    const Bitboard childPlayer = opponent ^ flipped;
+    const Bitboard childOpponent = player | flipped | SquareBit(square);
+    // A reply already known to be good enough settles this node without searching.
+    if (depth >= kMinEnhancedCutoffDepth) {
+      if (const TranspositionTable::Entry* child =
+              table_.Find(childPlayer, childOpponent, depth - 1)) {
+        if (-child->upper >= beta) return -child->upper;
+      }
+    }
+    list.Add(square,
+             square == tableSquare ? -kInfinity : OrderingKey(childPlayer, childOpponent, square));
+  }
+
+  const int originalAlpha = alpha;
+  int best = -kInfinity;
+  int bestSquare = TranspositionTable::kNoSquare;
+  for (int i = 0, count = list.count(); i < count; ++i) {
+    const int square = list.TakeBest();
+    const Bitboard flipped = Flips(player, opponent, square);
+    const Bitboard childPlayer = opponent ^ flipped;
+    const Bitboard childOpponent = player | flipped | SquareBit(square);
+    int value = 0;
+    if (i == 0) {
+      value = -Negamax(childPlayer, childOpponent, depth - 1, true, -beta, -alpha);
+    } else {
+      value = -Negamax(childPlayer, childOpponent, depth - 1, true, -alpha - 1, -alpha);
+      if (value > alpha && value < beta) {
+        value = -Negamax(childPlayer, childOpponent, depth - 1, true, -beta, -alpha);
+      }
+    }
+    if (stopped_) return 0;
+    if (value > best) {
+      best = value;
+      bestSquare = square;
+      if (value > alpha) alpha = value;
+      if (alpha >= beta) break;
+    }
+  }
+  const int lower = best > originalAlpha ? best : -kInfinity;
+  const int upper = best < beta ? best : kInfinity;
+  table_.Store(player, opponent, depth, lower, upper, bestSquare);
+  return best;
+}
+
+// A node one ply above the leaves: every reply is scored by the evaluation directly.
+int NodeSearch::SearchLeafParent(Bitboard player, Bitboard opponent, Bitboard moves, int beta) {
+  int best = -kInfinity;
+  for (Bitboard rest = moves; rest != 0; rest &= rest - 1) {
+    const int square = FirstSquare(rest);
+    const Bitboard flipped = Flips(player, opponent, square);
+    ++nodes_;
+    const int value =
+        -evaluator_.ScoreForMover(opponent ^ flipped, player | flipped | SquareBit(square));
+    if (value > best) {
+      best = value;
+      if (best >= beta) break;
+    }
+  }
+  return best;
+}
+
+// The same values as Negamax near the end of the game, where the tree is widest and each
+// node small: moves are found by trying the few empty squares, and nothing is stored.
+int NodeSearch::SearchFewEmpties(Bitboard player, Bitboard opponent, Bitboard empty, int depth,
+                                 bool mayPass, int alpha, int beta) {
+  if (depth == 0) return evaluator_.ScoreForMover(player, opponent);
+  int best = -kInfinity;
+  for (Bitboard rest = empty; rest != 0; rest &= rest - 1) {
+    const int square = FirstSquare(rest);
+    const Bitboard flipped = Flips(player, opponent, square);
+    if (flipped == 0) continue;
+    ++nodes_;
+    const Bitboard move = SquareBit(square);
+    const int value = -SearchFewEmpties(opponent ^ flipped, player | flipped | move, empty ^ move,
+                                        depth - 1, true, -beta, -std::max(alpha, best));
+    if (value > best) {
+      best = value;
+      if (best >= beta) return best;
+    }
+  }
+  if (best > -kInfinity) return best;
+  // No move: a second pass in a row is a leaf like any other, not a finished game.
+  if (!mayPass) return evaluator_.ScoreForMover(player, opponent);
+  ++nodes_;
+  return -SearchFewEmpties(opponent, player, empty, depth - 1, false, -beta, -alpha);
+}
+
+// Fewest replies for the opponent first (the best single guess in the endgame, and in the
+// middle game as good as the evaluation itself, at less cost); among those, the better
+// squares.
+int NodeSearch::OrderingKey(Bitboard childPlayer, Bitboard childOpponent, int square) const {
+  return 64 * PopCount(LegalMoves(childPlayer, childOpponent)) -
+         squareWeights[BoardIndexOfSquare(square)];
+}
+
+}  // namespace reversi
