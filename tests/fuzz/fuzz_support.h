@@ -12,6 +12,7 @@
 #include "core/game.h"
 #include "tests/support/learned_file_check.h"
 #include "tests/support/move_audit.h"
+#include "tests/support/scripted_moves.h"
 
 namespace reversi::fuzzing {
 
@@ -51,13 +52,6 @@ class ScratchStore {
   std::filesystem::path directory_;
 };
 
-inline int FirstLegalSquare(const Board& board) {
-  for (int square = 0; square < kSquares; ++square) {
-    if (board.IsLegalMove(square % 8, square / 8) == 1) return square;
-  }
-  return kNoMove;
-}
-
 // Runs the computer's turns and searches at once (the search takes the first legal
 // square) and aborts the process as soon as a repaint shows an impossible position.
 class AuditingHost : public GameHost {
@@ -73,7 +67,7 @@ class AuditingHost : public GameHost {
   void ScheduleComputerTurn() override { game_->ComputerTurn(); }
   void RequestSearch(const SearchRequest& request) override {
     ++searches;
-    game_->OnSearchResult(FirstLegalSquare(request.board));
+    game_->OnSearchResult(testing::FirstLegalSquare(request.board));
   }
 
   int searches = 0;

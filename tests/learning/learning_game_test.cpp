@@ -15,6 +15,7 @@
 #include "learning/position_key.h"
 #include "learning_files.h"
 #include "support/fake_host.h"
+#include "support/scripted_moves.h"
 #include "support/temp_dir.h"
 
 namespace reversi {
@@ -22,26 +23,14 @@ namespace {
 
 using reversi::testing::FakeHost;
 using reversi::testing::FilesAfterLearning;
+using reversi::testing::FirstLegalSquare;
+using reversi::testing::LastLegalSquare;
 using reversi::testing::LearnedFiles;
 using reversi::testing::LoggedGame;
 using reversi::testing::ReadBytes;
 using reversi::testing::RebuildGameFromLogs;
 using reversi::testing::SplitLines;
 using reversi::testing::TempDir;
-
-int FirstLegalSquare(const Board& board) {
-  for (int square = 0; square < kSquares; ++square) {
-    if (board.IsLegalMove(square % 8, square / 8) == 1) return square;
-  }
-  return kNoMove;
-}
-
-int LastLegalSquare(const Board& board) {
-  for (int square = kSquares - 1; square >= 0; --square) {
-    if (board.IsLegalMove(square % 8, square / 8) == 1) return square;
-  }
-  return kNoMove;
-}
 
 class LearningGameTest : public ::testing::Test {
  protected:

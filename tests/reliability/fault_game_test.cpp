@@ -20,31 +20,20 @@
 #include "support/file_size_limit.h"
 #include "support/learned_file_check.h"
 #include "support/move_audit.h"
+#include "support/scripted_moves.h"
 #include "support/temp_dir.h"
 
 namespace reversi {
 namespace {
 
+using testing::FirstLegalSquare;
+using testing::LastLegalSquare;
 using testing::LearnedFileFault;
 using testing::LearnedFiles;
 using testing::ReadBytes;
 using testing::ScopedFileSizeLimit;
 using testing::SplitLines;
 using testing::TempDir;
-
-int FirstLegalSquare(const Board& board) {
-  for (int square = 0; square < kSquares; ++square) {
-    if (board.IsLegalMove(square % 8, square / 8) == 1) return square;
-  }
-  return kNoMove;
-}
-
-int LastLegalSquare(const Board& board) {
-  for (int square = kSquares - 1; square >= 0; --square) {
-    if (board.IsLegalMove(square % 8, square / 8) == 1) return square;
-  }
-  return kNoMove;
-}
 
 // The move count from which the damage is done.
 constexpr int kDamageFrom = 10;

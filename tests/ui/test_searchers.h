@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/searcher.h"
+#include "support/scripted_moves.h"
 
 namespace reversi::ui::testing {
 
@@ -17,12 +18,7 @@ class FirstLegalSquare : public Searcher {
   SearchResult Search(const SearchRequest& request, const std::atomic<bool>&) override {
     if (searches_ != nullptr) ++*searches_;
     SearchResult result;
-    for (int square = 0; square < kSquares; ++square) {
-      if (request.board.IsLegalMove(square % 8, square / 8) == 1) {
-        result.square = square;
-        break;
-      }
-    }
+    result.square = reversi::testing::FirstLegalSquare(request.board);
     return result;
   }
 

@@ -36,12 +36,7 @@ class SlowFirstLegalSquare : public Searcher {
     while (!stop && std::chrono::steady_clock::now() < until)
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     SearchResult result;
-    for (int square = 0; square < kSquares; ++square) {
-      if (request.board.IsLegalMove(square % 8, square / 8) == 1) {
-        result.square = square;
-        break;
-      }
-    }
+    result.square = reversi::testing::FirstLegalSquare(request.board);
     return result;
   }
 
