@@ -5,7 +5,7 @@
 
 namespace reversi::ui {
 
-// Laid out as the game's original dialog, with its dialog units turned into pixels.
+// Laid out in dialog units (235 x 55), turned into pixels for a 9-point UI font.
 class AboutDialog : public QDialog {
   Q_OBJECT
 

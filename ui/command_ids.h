@@ -1,5 +1,5 @@
-// The command numbers of the menu items. They stay those of the game's original menu
-// resource, so that the items can be named the same way everywhere, tests included.
+// The command numbers of the menu items, fixed numbers so that the items are named the
+// same way everywhere, tests included.
 #pragma once
 
 namespace reversi::ui {
