@@ -11,8 +11,12 @@
 namespace reversi {
 namespace {
 
-// A log that cannot be opened is skipped for this move.
+// A log that cannot be opened is skipped for this move, and so is one that is not a plain
+// file: opening a pipe for writing would wait for a reader forever.
 void AppendToLog(const std::filesystem::path& log, const std::string& records) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(log, error);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) return;
   std::ofstream file(log, std::ios::binary | std::ios::app);
   if (file) file << records;
 }

@@ -52,7 +52,11 @@ std::optional<int> LearnableSquare(std::string_view recordLine, std::string_view
 }
 
 void LearnFromLogFile(const std::filesystem::path& directory, int logColour, int moveCount) {
-  std::ifstream log(directory / LogFileName(logColour), std::ios::binary);
+  const std::filesystem::path path = directory / LogFileName(logColour);
+  // Only a plain file is read: a pipe in its place would hold the game at its end.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return;
+  std::ifstream log(path, std::ios::binary);
   if (!log) return;
   std::string recordLine;
   std::string moveLine;

@@ -1,9 +1,10 @@
 // Games whose store is damaged while they are played: logs cut or swollen, logs gone or
-// turned into directories, the whole directory replaced by a plain file, a full disk.
+// turned into directories or pipes, the whole directory replaced by a plain file, a full disk.
 // Every time the game goes on to its result with legal moves only, nothing that an
 // earlier game learned is lost, no file is left that is not a sound learned move, and the
 // next game logs as usual once the damage is gone.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -107,6 +108,14 @@ TEST(FaultGameTest, DamageDuringAGameNeverCostsWhatWasLearned) {
          ForEachLog(dir, [](const auto& log) {
            std::filesystem::remove(log);
            std::filesystem::create_directory(log);
+         });
+       },
+       false, nullptr, true},
+      {"logs replaced by pipes without a reader",
+       [](const auto& dir) {
+         ForEachLog(dir, [](const auto& log) {
+           std::filesystem::remove(log);
+           ASSERT_EQ(::mkfifo(log.c_str(), 0600), 0);
          });
        },
        false, nullptr, true},
