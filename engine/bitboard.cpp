@@ -38,13 +38,6 @@ Bitboard MovesAlong(Bitboard player, Bitboard passable) {
          Step<-Shift>(OpponentRun<-Shift>(player, passable));
 }
 
-// The run captured in one direction: it counts only when a player disc closes it.
-template <int Shift>
-Bitboard FlipsInDirection(Bitboard move, Bitboard player, Bitboard passable) {
-  const Bitboard run = OpponentRun<Shift>(move, passable);
-  return (Step<Shift>(run) & player) != 0 ? run : 0;
-}
-
 }  // namespace
 
 BitPosition ToBitPosition(const Board& board) {
@@ -77,18 +70,6 @@ Bitboard LegalMoves(Bitboard player, Bitboard opponent) {
   const Bitboard moves = MovesAlong<1>(player, sideways) | MovesAlong<8>(player, opponent) |
                          MovesAlong<7>(player, sideways) | MovesAlong<9>(player, sideways);
   return moves & ~(player | opponent);
-}
-
-Bitboard Flips(Bitboard player, Bitboard opponent, int square) {
-  const Bitboard move = SquareBit(square);
-  const Bitboard sideways = opponent & kNoSideEdges;
-  return FlipsInDirection<1>(move, player, sideways) |
-         FlipsInDirection<-1>(move, player, sideways) |
-         FlipsInDirection<8>(move, player, opponent) |
-         FlipsInDirection<-8>(move, player, opponent) |
-         FlipsInDirection<7>(move, player, sideways) |
-         FlipsInDirection<-7>(move, player, sideways) |
-         FlipsInDirection<9>(move, player, sideways) | FlipsInDirection<-9>(move, player, sideways);
 }
 
 }  // namespace reversi

@@ -1,6 +1,7 @@
 #include "engine/node_search.h"
 
 #include <algorithm>
+#include <array>
 
 namespace reversi {
 namespace {
@@ -9,6 +10,28 @@ namespace {
 constexpr int kFewEmpties = 5;
 // From this remaining depth on, a node first looks for a child already known to refute it.
 constexpr int kMinEnhancedCutoffDepth = 10;
+
+// The squares in groups of equal weight, heaviest first. Near the end, where moves are
+// not ordered one by one, trying corners and good edges first still finds most cut-offs
+// early, at no cost per move.
+constexpr std::array<Bitboard, 8> SquaresByWeightHeaviestFirst() {
+  std::array<Bitboard, 8> groups{};
+  std::size_t count = 0;
+  for (int weight = 64; weight >= -64; --weight) {
+    Bitboard squares = 0;
+    for (int square = 0; square < kSquares; ++square) {
+      if (squareWeights[BoardIndexOfSquare(square)] == weight) squares |= SquareBit(square);
+    }
+    if (squares == 0) continue;
+    groups[count++] = squares;
+  }
+  return count == groups.size() ? groups : std::array<Bitboard, 8>{};
+}
+constexpr std::array<Bitboard, 8> kSquaresByWeight = SquaresByWeightHeaviestFirst();
+static_assert((kSquaresByWeight[0] | kSquaresByWeight[1] | kSquaresByWeight[2] |
+               kSquaresByWeight[3] | kSquaresByWeight[4] | kSquaresByWeight[5] |
+               kSquaresByWeight[6] | kSquaresByWeight[7]) == ~Bitboard{0},
+              "every square belongs to one weight group");
 
 }  // namespace
 
@@ -24,7 +47,7 @@ int NodeSearch::Negamax(Bitboard player, Bitboard opponent, int depth, bool mayP
   const Bitboard moves = LegalMoves(player, opponent);
   if (moves == 0) {
     // A second pass in a row is a leaf like any other, not a finished game.
-    if (!mayPass) return evaluator_.ScoreForMover(player, opponent);
+    if (!mayPass) return evaluator_.ScoreForMoverWithoutMoves(player, opponent);
     return -Negamax(opponent, player, depth - 1, false, -beta, -alpha);
   }
   if (depth == 1) return SearchLeafParent(player, opponent, moves, beta);
@@ -108,24 +131,28 @@ int NodeSearch::SearchLeafParent(Bitboard player, Bitboard opponent, Bitboard mo
 // node small: moves are found by trying the few empty squares, and nothing is stored.
 int NodeSearch::SearchFewEmpties(Bitboard player, Bitboard opponent, Bitboard empty, int depth,
                                  bool mayPass, int alpha, int beta) {
+  // A full board has no move for either side, so passes end in the same value.
+  if (empty == 0) return evaluator_.ScoreForMoverWithoutMoves(player, opponent);
   if (depth == 0) return evaluator_.ScoreForMover(player, opponent);
   int best = -kInfinity;
-  for (Bitboard rest = empty; rest != 0; rest &= rest - 1) {
-    const int square = FirstSquare(rest);
-    const Bitboard flipped = Flips(player, opponent, square);
-    if (flipped == 0) continue;
-    ++nodes_;
-    const Bitboard move = SquareBit(square);
-    const int value = -SearchFewEmpties(opponent ^ flipped, player | flipped | move, empty ^ move,
-                                        depth - 1, true, -beta, -std::max(alpha, best));
-    if (value > best) {
-      best = value;
-      if (best >= beta) return best;
+  for (const Bitboard group : kSquaresByWeight) {
+    for (Bitboard rest = empty & group; rest != 0; rest &= rest - 1) {
+      const int square = FirstSquare(rest);
+      const Bitboard flipped = Flips(player, opponent, square);
+      if (flipped == 0) continue;
+      ++nodes_;
+      const Bitboard move = SquareBit(square);
+      const int value = -SearchFewEmpties(opponent ^ flipped, player | flipped | move, empty ^ move,
+                                          depth - 1, true, -beta, -std::max(alpha, best));
+      if (value > best) {
+        best = value;
+        if (best >= beta) return best;
+      }
     }
   }
   if (best > -kInfinity) return best;
   // No move: a second pass in a row is a leaf like any other, not a finished game.
-  if (!mayPass) return evaluator_.ScoreForMover(player, opponent);
+  if (!mayPass) return evaluator_.ScoreForMoverWithoutMoves(player, opponent);
   ++nodes_;
   return -SearchFewEmpties(opponent, player, empty, depth - 1, false, -beta, -alpha);
 }
