@@ -129,10 +129,10 @@ SearchResult FastSearch::Search(const SearchRequest& request, const std::atomic<
     for (Bitboard rest = moves; rest != 0; rest &= rest - 1) {
       const int square = FirstSquare(rest);
       const BitPosition child = PlayMove(root, square);
-      byKey.Add(square, main.OrderingKey(child.player, child.opponent, square));
+      byKey.Add(square, NodeSearch::OrderingKey(LegalMoves(child.player, child.opponent), square));
     }
     while (order.size() < static_cast<std::size_t>(byKey.count()))
-      order.push_back(byKey.TakeBest());
+      order.push_back(byKey.TakeBest().square);
   }
 
   // Each shallower pass fills the table with best moves that order the next one and

@@ -44,7 +44,12 @@ int NodeSearch::Negamax(Bitboard player, Bitboard opponent, int depth, bool mayP
   if (PopCount(empty) <= kFewEmpties) {
     return SearchFewEmpties(player, opponent, empty, depth, mayPass, alpha, beta);
   }
-  const Bitboard moves = LegalMoves(player, opponent);
+  return SearchWithMoves(player, opponent, LegalMoves(player, opponent), depth, mayPass, alpha,
+                         beta);
+}
+
+int NodeSearch::SearchWithMoves(Bitboard player, Bitboard opponent, Bitboard moves, int depth,
+                                bool mayPass, int alpha, int beta) {
   if (moves == 0) {
     // A second pass in a row is a leaf like any other, not a finished game.
     if (!mayPass) return evaluator_.ScoreForMoverWithoutMoves(player, opponent);
@@ -75,31 +80,41 @@ int NodeSearch::Negamax(Bitboard player, Bitboard opponent, int depth, bool mayP
         if (-child->upper >= beta) return -child->upper;
       }
     }
-    list.Add(square,
-             square == tableSquare ? -kInfinity : OrderingKey(childPlayer, childOpponent, square));
+    const Bitboard replies = LegalMoves(childPlayer, childOpponent);
+    list.Add({square, square == tableSquare ? -kInfinity : OrderingKey(replies, square), flipped,
+              replies});
   }
+
+  // Below this node the few-empties search finds moves its own way.
+  const bool childrenHaveFewEmpties = PopCount(~(player | opponent)) - 1 <= kFewEmpties;
+  const auto searchChild = [&](const MoveList::Move& move, int childAlpha, int childBeta) {
+    const Bitboard childPlayer = opponent ^ move.flipped;
+    const Bitboard childOpponent = player | move.flipped | SquareBit(move.square);
+    if (childrenHaveFewEmpties) {
+      return -Negamax(childPlayer, childOpponent, depth - 1, true, childAlpha, childBeta);
+    }
+    ++nodes_;
+    if (CheckStop()) return 0;
+    return -SearchWithMoves(childPlayer, childOpponent, move.replies, depth - 1, true, childAlpha,
+                            childBeta);
+  };
 
   const int originalAlpha = alpha;
   int best = -kInfinity;
   int bestSquare = TranspositionTable::kNoSquare;
   for (int i = 0, count = list.count(); i < count; ++i) {
-    const int square = list.TakeBest();
-    const Bitboard flipped = Flips(player, opponent, square);
-    const Bitboard childPlayer = opponent ^ flipped;
-    const Bitboard childOpponent = player | flipped | SquareBit(square);
+    const MoveList::Move& move = list.TakeBest();
     int value = 0;
     if (i == 0) {
-      value = -Negamax(childPlayer, childOpponent, depth - 1, true, -beta, -alpha);
+      value = searchChild(move, -beta, -alpha);
     } else {
-      value = -Negamax(childPlayer, childOpponent, depth - 1, true, -alpha - 1, -alpha);
-      if (value > alpha && value < beta) {
-        value = -Negamax(childPlayer, childOpponent, depth - 1, true, -beta, -alpha);
-      }
+      value = searchChild(move, -alpha - 1, -alpha);
+      if (value > alpha && value < beta) value = searchChild(move, -beta, -alpha);
     }
     if (stopped_) return 0;
     if (value > best) {
       best = value;
-      bestSquare = square;
+      bestSquare = move.square;
       if (value > alpha) alpha = value;
       if (alpha >= beta) break;
     }
@@ -160,9 +175,8 @@ int NodeSearch::SearchFewEmpties(Bitboard player, Bitboard opponent, Bitboard em
 // Fewest replies for the opponent first (the best single guess in the endgame, and in the
 // middle game as good as the evaluation itself, at less cost); among those, the better
 // squares.
-int NodeSearch::OrderingKey(Bitboard childPlayer, Bitboard childOpponent, int square) const {
-  return 64 * PopCount(LegalMoves(childPlayer, childOpponent)) -
-         squareWeights[BoardIndexOfSquare(square)];
+int NodeSearch::OrderingKey(Bitboard replies, int square) {
+  return 64 * PopCount(replies) - squareWeights[BoardIndexOfSquare(square)];
 }
 
 }  // namespace reversi
