@@ -18,16 +18,16 @@ Bitboard Step(Bitboard bits) {
   }
 }
 
-// The run of passable opponent discs that starts next to `from` in one direction; six
-// steps reach the far side of the board.
+// The run of passable opponent discs that starts next to `from` in one direction, up to
+// the six that fit between two discs. After two single steps the run grows two squares at
+// a time, through squares that are passable together with their neighbour behind them.
 template <int Shift>
 Bitboard OpponentRun(Bitboard from, Bitboard passable) {
   Bitboard run = Step<Shift>(from) & passable;
   run |= Step<Shift>(run) & passable;
-  run |= Step<Shift>(run) & passable;
-  run |= Step<Shift>(run) & passable;
-  run |= Step<Shift>(run) & passable;
-  run |= Step<Shift>(run) & passable;
+  const Bitboard passablePairs = passable & Step<Shift>(passable);
+  run |= Step<2 * Shift>(run) & passablePairs;
+  run |= Step<2 * Shift>(run) & passablePairs;
   return run;
 }
 
