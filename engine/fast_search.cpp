@@ -12,8 +12,9 @@
 namespace reversi {
 namespace {
 
-// Each table: 2^19 buckets of two 24-byte entries (24 MiB).
-constexpr int kTableLog2Buckets = 19;
+// Each table: 2^18 buckets of one cache line (16 MiB). Bigger tables gained nothing on
+// the deepest searches: more of their probes miss the cache.
+constexpr int kTableLog2Buckets = 18;
 // Below this depth a root pass is over before a second thread would have started.
 constexpr int kMinParallelDepth = 6;
 // Only searches to the end of the game share out root moves: before, the deepening passes
