@@ -1,24 +1,35 @@
-// What the fuzz targets share: a scratch store and an independent check that a
-// learned-move file names a position in which its move is legal.
+// What the fuzz targets share: a scratch store, a game host that aborts on any repaint
+// that no legal move explains, and a deterministic way to reach many positions.
 #pragma once
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/board.h"
+#include "core/game.h"
+#include "tests/support/learned_file_check.h"
+#include "tests/support/move_audit.h"
 
 namespace reversi::fuzzing {
 
-// A directory of its own for the whole fuzzing process, emptied before each input.
+// A directory of its own for the whole fuzzing process, emptied before each input. It is
+// made in memory where the system offers it: every input creates, renames and removes
+// dozens of files, and a disk's metadata writes would set the pace.
 class ScratchStore {
  public:
   ScratchStore() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "reversi-fuzz-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    root_ = pattern;
-    directory_ = root_ / "headwork";
+    for (const std::filesystem::path& parent :
+         {std::filesystem::path("/dev/shm"), std::filesystem::temp_directory_path()}) {
+      std::string pattern = (parent / "reversi-fuzz-XXXXXX").string();
+      if (::mkdtemp(pattern.data()) == nullptr) continue;
+      root_ = pattern;
+      directory_ = root_ / "headwork";
+      return;
+    }
+    std::abort();
   }
   ~ScratchStore() {
     std::error_code ignored;
@@ -40,64 +51,69 @@ class ScratchStore {
   std::filesystem::path directory_;
 };
 
-// Decodes a position key (base 36) back into its 65 decimal digits, independently of
-// the code that made it; nothing when the name is not a key of a position.
-inline std::optional<std::string> KeyDigitsOfName(const std::string& name) {
-  if (name.empty() || name.size() > 42) return std::nullopt;
-  std::string digits(65, '0');  // the decimal value, most significant digit first
-  for (char c : name) {
-    int value = 0;
-    if (c >= '0' && c <= '9') {
-      value = c - '0';
-    } else if (c >= 'A' && c <= 'Z') {
-      value = c - 'A' + 10;
-    } else {
-      return std::nullopt;
-    }
-    int carry = value;  // digits = digits * 36 + value
-    for (int i = 64; i >= 0; --i) {
-      const int d = (digits[i] - '0') * 36 + carry;
-      digits[i] = static_cast<char>('0' + d % 10);
-      carry = d / 10;
-    }
-    if (carry != 0) return std::nullopt;
+inline int FirstLegalSquare(const Board& board) {
+  for (int square = 0; square < kSquares; ++square) {
+    if (board.IsLegalMove(square % 8, square / 8) == 1) return square;
   }
-  return digits;
+  return kNoMove;
 }
 
-// The board and colour to move that a key digit string describes.
-inline std::optional<Board> BoardOfKeyDigits(const std::string& digits) {
-  Board board;
-  for (int k = 0; k < 64; ++k) {
-    const char c = digits[k];
-    if (c != '0' && c != '1' && c != '2') return std::nullopt;
-    board.cells[BoardIndexOfSquare(k)] = c == '0' ? kEmpty : (c == '1' ? kBlack : kWhite);
-  }
-  if (digits[64] != '0' && digits[64] != '1') return std::nullopt;
-  board.whiteToMove = digits[64] == '1' ? 1 : 0;
-  return board;
-}
+// Runs the computer's turns and searches at once (the search takes the first legal
+// square) and aborts the process as soon as a repaint shows an impossible position.
+class AuditingHost : public GameHost {
+ public:
+  void Attach(Game& game) { game_ = &game; }
+  void ForgetPosition() { audit_.Forget(); }
 
-// The file name of a position's learned move, computed here from first principles so that
-// the fuzzers check the store against an independent key.
-inline std::string KeyNameOfBoard(const Board& board, int colourToMove) {
-  std::string digits;
-  for (int k = 0; k < 64; ++k) {
-    const int cell = board.cells[BoardIndexOfSquare(k)];
-    digits += cell == kEmpty ? '0' : (cell == kBlack ? '1' : '2');
+  void Repaint() override {
+    if (audit_.Observe(game_->state())) std::abort();
+    searchesAtRepaint.push_back(searches);
   }
-  digits += colourToMove == kWhite ? '1' : '0';
-  std::string name;
-  while (digits.find_first_not_of('0') != std::string::npos) {
-    int remainder = 0;  // digits /= 36
-    for (char& c : digits) {
-      const int value = remainder * 10 + (c - '0');
-      c = static_cast<char>('0' + value / 36);
-      remainder = value % 36;
+  void ShowResult(const std::string&) override { ++results; }
+  void ScheduleComputerTurn() override { game_->ComputerTurn(); }
+  void RequestSearch(const SearchRequest& request) override {
+    ++searches;
+    game_->OnSearchResult(FirstLegalSquare(request.board));
+  }
+
+  int searches = 0;
+  int results = 0;
+  // How many searches had run when each repaint came.
+  std::vector<int> searchesAtRepaint;
+
+ private:
+  Game* game_ = nullptr;
+  testing::MoveAudit audit_;
+};
+
+// The position after `plies` moves of a game whose moves a small generator seeded with
+// `seed` picks among the legal ones (passing where the side to move has none). Returns the
+// number of moves actually made: fewer when the game ends first.
+inline int PlayIntoPosition(Board& board, int plies, std::uint32_t seed) {
+  board.SetStartPosition();
+  std::uint32_t state = seed * 2654435761u + 1u;
+  int made = 0;
+  for (; made < plies; ++made) {
+    if (!board.HasLegalMove()) {
+      board.ToggleSideToMove();
+      if (!board.HasLegalMove()) {
+        board.ToggleSideToMove();
+        break;
+      }
     }
-    name.insert(name.begin(), "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"[remainder]);
+    int legal[kSquares];
+    int count = 0;
+    for (int square = 0; square < kSquares; ++square) {
+      if (board.IsLegalMove(square % 8, square / 8) == 1) legal[count++] = square;
+    }
+    state = state * 1664525u + 1013904223u;
+    const int square = legal[(state >> 16) % static_cast<std::uint32_t>(count)];
+    MoveRecord record;
+    InitMoveRecord(record, square % 8, square / 8);
+    board.FlipDiscs(record);
+    board.PlaceDisc(square % 8, square / 8);
   }
-  return name;
+  return made;
 }
 
 }  // namespace reversi::fuzzing

@@ -1,18 +1,18 @@
 #include "learning/file_replace.h"
 
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
 #include "learning_files.h"
+#include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
 namespace reversi {
 namespace {
 
 using reversi::testing::ReadBytes;
+using reversi::testing::ScopedFileSizeLimit;
 using reversi::testing::TempDir;
 using reversi::testing::WriteBytes;
 
@@ -33,29 +33,6 @@ class ScopedUmask {
 
  private:
   mode_t old_;
-};
-
-// Limits the size of files this process may write, so that a write fails as on a full
-// disk (EFBIG instead of ENOSPC), and puts the limit and the signal back afterwards.
-class ScopedFileSizeLimit {
- public:
-  explicit ScopedFileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &old_);
-    oldHandler_ = ::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = old_;
-    limited.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limited);
-  }
-  ~ScopedFileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &old_);
-    ::signal(SIGXFSZ, oldHandler_);
-  }
-  ScopedFileSizeLimit(const ScopedFileSizeLimit&) = delete;
-  ScopedFileSizeLimit& operator=(const ScopedFileSizeLimit&) = delete;
-
- private:
-  rlimit old_{};
-  sighandler_t oldHandler_;
 };
 
 TEST(FileReplaceTest, CreatesAndReplacesWithAPlainCreatesPermissions) {

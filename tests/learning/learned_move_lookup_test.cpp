@@ -133,7 +133,7 @@ TEST(LearnedMoveNoDirectoryTest, NothingIsFoundWithoutTheDirectory) {
 // (square 7). The lookup gives a legal square or nothing; the computer's turn then plays
 // that square without a search, or searches; the human's marker agrees; nothing blocks.
 TEST_F(LearnedMoveLookupTest, DamagedFilesNeverGiveAnIllegalMove) {
-  enum class Kind { kFile, kDirectory, kFifo, kDevice };
+  enum class Kind { kFile, kDirectory, kFifo, kDevice, kDanglingLink };
   const struct {
     const char* name;
     Kind kind;
@@ -153,6 +153,11 @@ TEST_F(LearnedMoveLookupTest, DamagedFilesNeverGiveAnIllegalMove) {
       {"leading zero", Kind::kFile, "07\n", 7},
       {"no line break", Kind::kFile, "7", 7},
       {"trailing text", Kind::kFile, "7 is best\n", 7},
+      {"huge, legal first line", Kind::kFile, "7\n" + std::string(10 << 20, '9'), 7},
+      {"huge, one long number", Kind::kFile, std::string(10 << 20, '7'), std::nullopt},
+      {"binary", Kind::kFile, std::string("\0\x07\xff\n", 4), std::nullopt},
+      {"binary after the number", Kind::kFile, std::string("7\0\xff\xfe", 4), 7},
+      {"dangling link", Kind::kDanglingLink, "", std::nullopt},
       {"directory", Kind::kDirectory, "", std::nullopt},
       {"FIFO", Kind::kFifo, "", std::nullopt},
       {"device", Kind::kDevice, "", std::nullopt},
@@ -174,6 +179,9 @@ TEST_F(LearnedMoveLookupTest, DamagedFilesNeverGiveAnIllegalMove) {
         break;
       case Kind::kDevice:
         std::filesystem::create_symlink("/dev/zero", path);
+        break;
+      case Kind::kDanglingLink:
+        std::filesystem::create_symlink(dir_.path() / "nowhere", path);
         break;
     }
     EXPECT_EQ(store_.LookupLearnedMove(position, kBlack), c.expected);
