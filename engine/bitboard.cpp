@@ -18,16 +18,16 @@ Bitboard Step(Bitboard bits) {
   }
 }
 
-// The run of passable opponent discs that starts next to `from` in one direction; six
-// steps reach the far side of the board.
+// The run of passable opponent discs that starts next to `from` in one direction, up to
+// the six that fit between two discs. After two single steps the run grows two squares at
+// a time, through squares that are passable together with their neighbour behind them.
 template <int Shift>
 Bitboard OpponentRun(Bitboard from, Bitboard passable) {
   Bitboard run = Step<Shift>(from) & passable;
   run |= Step<Shift>(run) & passable;
-  run |= Step<Shift>(run) & passable;
-  run |= Step<Shift>(run) & passable;
-  run |= Step<Shift>(run) & passable;
-  run |= Step<Shift>(run) & passable;
+  const Bitboard passablePairs = passable & Step<Shift>(passable);
+  run |= Step<2 * Shift>(run) & passablePairs;
+  run |= Step<2 * Shift>(run) & passablePairs;
   return run;
 }
 
@@ -36,13 +36,6 @@ template <int Shift>
 Bitboard MovesAlong(Bitboard player, Bitboard passable) {
   return Step<Shift>(OpponentRun<Shift>(player, passable)) |
          Step<-Shift>(OpponentRun<-Shift>(player, passable));
-}
-
-// The run captured in one direction: it counts only when a player disc closes it.
-template <int Shift>
-Bitboard FlipsInDirection(Bitboard move, Bitboard player, Bitboard passable) {
-  const Bitboard run = OpponentRun<Shift>(move, passable);
-  return (Step<Shift>(run) & player) != 0 ? run : 0;
 }
 
 }  // namespace
@@ -77,18 +70,6 @@ Bitboard LegalMoves(Bitboard player, Bitboard opponent) {
   const Bitboard moves = MovesAlong<1>(player, sideways) | MovesAlong<8>(player, opponent) |
                          MovesAlong<7>(player, sideways) | MovesAlong<9>(player, sideways);
   return moves & ~(player | opponent);
-}
-
-Bitboard Flips(Bitboard player, Bitboard opponent, int square) {
-  const Bitboard move = SquareBit(square);
-  const Bitboard sideways = opponent & kNoSideEdges;
-  return FlipsInDirection<1>(move, player, sideways) |
-         FlipsInDirection<-1>(move, player, sideways) |
-         FlipsInDirection<8>(move, player, opponent) |
-         FlipsInDirection<-8>(move, player, opponent) |
-         FlipsInDirection<7>(move, player, sideways) |
-         FlipsInDirection<-7>(move, player, sideways) |
-         FlipsInDirection<9>(move, player, sideways) | FlipsInDirection<-9>(move, player, sideways);
 }
 
 }  // namespace reversi

@@ -1,10 +1,13 @@
 // A position as two 64-bit words, for the fast search and the fast perft.
 #pragma once
 
+#include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 
 #include "core/board.h"
+#include "engine/square_rays.h"
 
 namespace reversi {
 
@@ -34,8 +37,33 @@ Board ToBoard(const BitPosition& position);
 
 // Every empty square on which `player` would capture at least one disc of `opponent`.
 Bitboard LegalMoves(Bitboard player, Bitboard opponent);
+
+// All of `bits` when `condition` holds, else nothing: without a branch, since whether a
+// run is closed is a coin toss to the processor.
+inline Bitboard KeepIf(bool condition, Bitboard bits) {
+  return bits & (Bitboard{0} - static_cast<Bitboard>(condition));
+}
+
 // The discs of `opponent` that a disc of `player` on the empty `square` would capture.
-Bitboard Flips(Bitboard player, Bitboard opponent, int square);
+// Along each ray the first square that does not hold an opponent disc closes the run when
+// it holds a player disc; the opponent discs before it flip. Inline: the search calls it
+// for nearly every node.
+inline Bitboard Flips(Bitboard player, Bitboard opponent, int square) {
+  const std::array<Bitboard, 8>& rays = kSquareRays[static_cast<std::size_t>(square)].rays;
+  const auto towardsHigher = [&](std::size_t r) {
+    const Bitboard stops = rays[r] & ~opponent;
+    const Bitboard nearest = stops & (Bitboard{0} - stops);
+    return KeepIf((nearest & player) != 0, rays[r] & (nearest - 1));
+  };
+  const auto towardsLower = [&](std::size_t r) {
+    // Bit 0 keeps the set non-empty; when it is not on the ray it closes nothing.
+    const Bitboard stops = (rays[r] & ~opponent) | 1;
+    const Bitboard nearest = Bitboard{1} << (63 - std::countl_zero(stops));
+    return KeepIf((nearest & player & rays[r]) != 0, rays[r] & ~((nearest << 1) - 1));
+  };
+  return towardsHigher(0) | towardsHigher(1) | towardsHigher(2) | towardsHigher(3) |
+         towardsLower(4) | towardsLower(5) | towardsLower(6) | towardsLower(7);
+}
 
 // The position after the side to move plays the legal `square`; the other side moves next.
 inline BitPosition PlayMove(const BitPosition& position, int square) {

@@ -24,6 +24,12 @@ class BitboardEvaluator {
     return WeightsOf(player) - WeightsOf(opponent) +
            mobilityWeight_ * PopCount(LegalMoves(player, opponent));
   }
+  // The same for a position in which the side to move has no legal move (a full board, a
+  // second pass): the mobility term is zero, so no move generation is needed.
+  int ScoreForMoverWithoutMoves(Bitboard player, Bitboard opponent) const {
+    if (discRegime_) return PopCount(player) - PopCount(opponent);
+    return WeightsOf(player) - WeightsOf(opponent);
+  }
   // Evaluate itself: from the computer's point of view.
   int Evaluate(const BitPosition& position) const;
 

@@ -12,8 +12,9 @@
 namespace reversi {
 namespace {
 
-// Each table: 2^19 buckets of two 24-byte entries (24 MiB).
-constexpr int kTableLog2Buckets = 19;
+// Each table: 2^18 buckets of one cache line (16 MiB). Bigger tables gained nothing on
+// the deepest searches: more of their probes miss the cache.
+constexpr int kTableLog2Buckets = 18;
 // Below this depth a root pass is over before a second thread would have started.
 constexpr int kMinParallelDepth = 6;
 // Only searches to the end of the game share out root moves: before, the deepening passes
@@ -129,10 +130,10 @@ SearchResult FastSearch::Search(const SearchRequest& request, const std::atomic<
     for (Bitboard rest = moves; rest != 0; rest &= rest - 1) {
       const int square = FirstSquare(rest);
       const BitPosition child = PlayMove(root, square);
-      byKey.Add(square, main.OrderingKey(child.player, child.opponent, square));
+      byKey.Add(square, NodeSearch::OrderingKey(LegalMoves(child.player, child.opponent), square));
     }
     while (order.size() < static_cast<std::size_t>(byKey.count()))
-      order.push_back(byKey.TakeBest());
+      order.push_back(byKey.TakeBest().square);
   }
 
   // Each shallower pass fills the table with best moves that order the next one and

@@ -1,6 +1,7 @@
 #include "engine/node_search.h"
 
 #include <algorithm>
+#include <array>
 
 namespace reversi {
 namespace {
@@ -9,6 +10,28 @@ namespace {
 constexpr int kFewEmpties = 5;
 // From this remaining depth on, a node first looks for a child already known to refute it.
 constexpr int kMinEnhancedCutoffDepth = 10;
+
+// The squares in groups of equal weight, heaviest first. Near the end, where moves are
+// not ordered one by one, trying corners and good edges first still finds most cut-offs
+// early, at no cost per move.
+constexpr std::array<Bitboard, 8> SquaresByWeightHeaviestFirst() {
+  std::array<Bitboard, 8> groups{};
+  std::size_t count = 0;
+  for (int weight = 64; weight >= -64; --weight) {
+    Bitboard squares = 0;
+    for (int square = 0; square < kSquares; ++square) {
+      if (squareWeights[BoardIndexOfSquare(square)] == weight) squares |= SquareBit(square);
+    }
+    if (squares == 0) continue;
+    groups[count++] = squares;
+  }
+  return count == groups.size() ? groups : std::array<Bitboard, 8>{};
+}
+constexpr std::array<Bitboard, 8> kSquaresByWeight = SquaresByWeightHeaviestFirst();
+static_assert((kSquaresByWeight[0] | kSquaresByWeight[1] | kSquaresByWeight[2] |
+               kSquaresByWeight[3] | kSquaresByWeight[4] | kSquaresByWeight[5] |
+               kSquaresByWeight[6] | kSquaresByWeight[7]) == ~Bitboard{0},
+              "every square belongs to one weight group");
 
 }  // namespace
 
@@ -21,10 +44,15 @@ int NodeSearch::Negamax(Bitboard player, Bitboard opponent, int depth, bool mayP
   if (PopCount(empty) <= kFewEmpties) {
     return SearchFewEmpties(player, opponent, empty, depth, mayPass, alpha, beta);
   }
-  const Bitboard moves = LegalMoves(player, opponent);
+  return SearchWithMoves(player, opponent, LegalMoves(player, opponent), depth, mayPass, alpha,
+                         beta);
+}
+
+int NodeSearch::SearchWithMoves(Bitboard player, Bitboard opponent, Bitboard moves, int depth,
+                                bool mayPass, int alpha, int beta) {
   if (moves == 0) {
     // A second pass in a row is a leaf like any other, not a finished game.
-    if (!mayPass) return evaluator_.ScoreForMover(player, opponent);
+    if (!mayPass) return evaluator_.ScoreForMoverWithoutMoves(player, opponent);
     return -Negamax(opponent, player, depth - 1, false, -beta, -alpha);
   }
   if (depth == 1) return SearchLeafParent(player, opponent, moves, beta);
@@ -52,31 +80,41 @@ int NodeSearch::Negamax(Bitboard player, Bitboard opponent, int depth, bool mayP
         if (-child->upper >= beta) return -child->upper;
       }
     }
-    list.Add(square,
-             square == tableSquare ? -kInfinity : OrderingKey(childPlayer, childOpponent, square));
+    const Bitboard replies = LegalMoves(childPlayer, childOpponent);
+    list.Add({square, square == tableSquare ? -kInfinity : OrderingKey(replies, square), flipped,
+              replies});
   }
+
+  // Below this node the few-empties search finds moves its own way.
+  const bool childrenHaveFewEmpties = PopCount(~(player | opponent)) - 1 <= kFewEmpties;
+  const auto searchChild = [&](const MoveList::Move& move, int childAlpha, int childBeta) {
+    const Bitboard childPlayer = opponent ^ move.flipped;
+    const Bitboard childOpponent = player | move.flipped | SquareBit(move.square);
+    if (childrenHaveFewEmpties) {
+      return -Negamax(childPlayer, childOpponent, depth - 1, true, childAlpha, childBeta);
+    }
+    ++nodes_;
+    if (CheckStop()) return 0;
+    return -SearchWithMoves(childPlayer, childOpponent, move.replies, depth - 1, true, childAlpha,
+                            childBeta);
+  };
 
   const int originalAlpha = alpha;
   int best = -kInfinity;
   int bestSquare = TranspositionTable::kNoSquare;
   for (int i = 0, count = list.count(); i < count; ++i) {
-    const int square = list.TakeBest();
-    const Bitboard flipped = Flips(player, opponent, square);
-    const Bitboard childPlayer = opponent ^ flipped;
-    const Bitboard childOpponent = player | flipped | SquareBit(square);
+    const MoveList::Move& move = list.TakeBest();
     int value = 0;
     if (i == 0) {
-      value = -Negamax(childPlayer, childOpponent, depth - 1, true, -beta, -alpha);
+      value = searchChild(move, -beta, -alpha);
     } else {
-      value = -Negamax(childPlayer, childOpponent, depth - 1, true, -alpha - 1, -alpha);
-      if (value > alpha && value < beta) {
-        value = -Negamax(childPlayer, childOpponent, depth - 1, true, -beta, -alpha);
-      }
+      value = searchChild(move, -alpha - 1, -alpha);
+      if (value > alpha && value < beta) value = searchChild(move, -beta, -alpha);
     }
     if (stopped_) return 0;
     if (value > best) {
       best = value;
-      bestSquare = square;
+      bestSquare = move.square;
       if (value > alpha) alpha = value;
       if (alpha >= beta) break;
     }
@@ -108,24 +146,28 @@ int NodeSearch::SearchLeafParent(Bitboard player, Bitboard opponent, Bitboard mo
 // node small: moves are found by trying the few empty squares, and nothing is stored.
 int NodeSearch::SearchFewEmpties(Bitboard player, Bitboard opponent, Bitboard empty, int depth,
                                  bool mayPass, int alpha, int beta) {
+  // A full board has no move for either side, so passes end in the same value.
+  if (empty == 0) return evaluator_.ScoreForMoverWithoutMoves(player, opponent);
   if (depth == 0) return evaluator_.ScoreForMover(player, opponent);
   int best = -kInfinity;
-  for (Bitboard rest = empty; rest != 0; rest &= rest - 1) {
-    const int square = FirstSquare(rest);
-    const Bitboard flipped = Flips(player, opponent, square);
-    if (flipped == 0) continue;
-    ++nodes_;
-    const Bitboard move = SquareBit(square);
-    const int value = -SearchFewEmpties(opponent ^ flipped, player | flipped | move, empty ^ move,
-                                        depth - 1, true, -beta, -std::max(alpha, best));
-    if (value > best) {
-      best = value;
-      if (best >= beta) return best;
+  for (const Bitboard group : kSquaresByWeight) {
+    for (Bitboard rest = empty & group; rest != 0; rest &= rest - 1) {
+      const int square = FirstSquare(rest);
+      const Bitboard flipped = Flips(player, opponent, square);
+      if (flipped == 0) continue;
+      ++nodes_;
+      const Bitboard move = SquareBit(square);
+      const int value = -SearchFewEmpties(opponent ^ flipped, player | flipped | move, empty ^ move,
+                                          depth - 1, true, -beta, -std::max(alpha, best));
+      if (value > best) {
+        best = value;
+        if (best >= beta) return best;
+      }
     }
   }
   if (best > -kInfinity) return best;
   // No move: a second pass in a row is a leaf like any other, not a finished game.
-  if (!mayPass) return evaluator_.ScoreForMover(player, opponent);
+  if (!mayPass) return evaluator_.ScoreForMoverWithoutMoves(player, opponent);
   ++nodes_;
   return -SearchFewEmpties(opponent, player, empty, depth - 1, false, -beta, -alpha);
 }
@@ -133,9 +175,8 @@ int NodeSearch::SearchFewEmpties(Bitboard player, Bitboard opponent, Bitboard em
 // Fewest replies for the opponent first (the best single guess in the endgame, and in the
 // middle game as good as the evaluation itself, at less cost); among those, the better
 // squares.
-int NodeSearch::OrderingKey(Bitboard childPlayer, Bitboard childOpponent, int square) const {
-  return 64 * PopCount(LegalMoves(childPlayer, childOpponent)) -
-         squareWeights[BoardIndexOfSquare(square)];
+int NodeSearch::OrderingKey(Bitboard replies, int square) {
+  return 64 * PopCount(replies) - squareWeights[BoardIndexOfSquare(square)];
 }
 
 }  // namespace reversi

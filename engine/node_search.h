@@ -3,6 +3,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -16,31 +17,35 @@ namespace reversi {
 inline constexpr int kInfinity = 10000;
 
 // The legal moves of one node, handed out best-first on demand: a node that is cut off
-// after its first move never pays for sorting the rest.
+// after its first move never pays for sorting the rest. Each move keeps what ordering it
+// already computed (its flips and the reply moves of the position it leads to), so the
+// search does not compute them again.
 class MoveList {
  public:
-  void Add(int square, int key) {
-    squares_[count_] = square;
-    keys_[count_] = key;
-    ++count_;
-  }
+  struct Move {
+    int square = 0;
+    int key = 0;
+    Bitboard flipped = 0;
+    Bitboard replies = 0;
+  };
+
+  void Add(const Move& move) { moves_[static_cast<std::size_t>(count_++)] = move; }
+  void Add(int square, int key) { Add({square, key, 0, 0}); }
   int count() const { return count_; }
   // The remaining move with the lowest key.
-  int TakeBest() {
-    int best = next_;
-    for (int i = next_ + 1; i < count_; ++i) {
-      if (keys_[i] < keys_[best]) best = i;
+  const Move& TakeBest() {
+    std::size_t best = next_;
+    for (std::size_t i = next_ + 1; i < static_cast<std::size_t>(count_); ++i) {
+      if (moves_[i].key < moves_[best].key) best = i;
     }
-    std::swap(squares_[best], squares_[next_]);
-    std::swap(keys_[best], keys_[next_]);
-    return squares_[next_++];
+    std::swap(moves_[best], moves_[next_]);
+    return moves_[next_++];
   }
 
  private:
-  std::array<int, 64> squares_{};
-  std::array<int, 64> keys_{};
+  std::array<Move, 64> moves_{};
   int count_ = 0;
-  int next_ = 0;
+  std::size_t next_ = 0;
 };
 
 // Finds the exact minimax value of a position below the root, with the reference's depth
@@ -59,7 +64,8 @@ class NodeSearch {
     return Negamax(player, opponent, depth, true, alpha, beta);
   }
   // The lower the better for the side that made the move leading to this position.
-  int OrderingKey(Bitboard childPlayer, Bitboard childOpponent, int square) const;
+  // `replies` are the legal moves of the position after the move.
+  static int OrderingKey(Bitboard replies, int square);
 
   std::uint64_t nodes() const { return nodes_; }
   // Once set, every value returned is meaningless.
@@ -67,6 +73,9 @@ class NodeSearch {
 
  private:
   int Negamax(Bitboard player, Bitboard opponent, int depth, bool mayPass, int alpha, int beta);
+  // Negamax for a node above the few-empties region whose legal moves are known.
+  int SearchWithMoves(Bitboard player, Bitboard opponent, Bitboard moves, int depth, bool mayPass,
+                      int alpha, int beta);
   int SearchLeafParent(Bitboard player, Bitboard opponent, Bitboard moves, int beta);
   int SearchFewEmpties(Bitboard player, Bitboard opponent, Bitboard empty, int depth, bool mayPass,
                        int alpha, int beta);

@@ -6,7 +6,7 @@
 namespace reversi {
 
 TranspositionTable::TranspositionTable(int log2Buckets)
-    : entries_(std::size_t{2} << log2Buckets), shift_(64 - log2Buckets) {
+    : buckets_(std::size_t{1} << log2Buckets), shift_(64 - log2Buckets) {
   assert(log2Buckets > 0 && log2Buckets < 32);
   NewSearch();
 }
@@ -16,14 +16,14 @@ void TranspositionTable::NewSearch() {
   // Generation 0 marks never-written entries; after a wrap-around old entries could look
   // current again, so they are wiped once every 65535 searches.
   if (generation_ == 0) {
-    std::fill(entries_.begin(), entries_.end(), Entry{});
+    std::fill(buckets_.begin(), buckets_.end(), Bucket{});
     generation_ = 1;
   }
 }
 
 const TranspositionTable::Entry* TranspositionTable::Find(Bitboard player, Bitboard opponent,
                                                           int depth) const {
-  const Entry* bucket = &entries_[2 * BucketIndex(player, opponent)];
+  const Entry* bucket = buckets_[BucketIndex(player, opponent)].entries;
   for (int i = 0; i < 2; ++i) {
     if (Current(bucket[i], player, opponent) && bucket[i].depth == depth) return &bucket[i];
   }
@@ -31,7 +31,7 @@ const TranspositionTable::Entry* TranspositionTable::Find(Bitboard player, Bitbo
 }
 
 int TranspositionTable::BestSquare(Bitboard player, Bitboard opponent) const {
-  const Entry* bucket = &entries_[2 * BucketIndex(player, opponent)];
+  const Entry* bucket = buckets_[BucketIndex(player, opponent)].entries;
   // The deeper entry's move is the better guess.
   int best = kNoSquare;
   int bestDepth = -1;
@@ -47,7 +47,7 @@ int TranspositionTable::BestSquare(Bitboard player, Bitboard opponent) const {
 
 void TranspositionTable::Store(Bitboard player, Bitboard opponent, int depth, int lower, int upper,
                                int bestSquare) {
-  Entry* bucket = &entries_[2 * BucketIndex(player, opponent)];
+  Entry* bucket = buckets_[BucketIndex(player, opponent)].entries;
   Entry* target = nullptr;
   for (int i = 0; i < 2 && target == nullptr; ++i) {
     if (Current(bucket[i], player, opponent) && bucket[i].depth == depth) {

@@ -54,7 +54,12 @@ class TranspositionTable {
     return entry.generation == generation_ && entry.player == player && entry.opponent == opponent;
   }
 
-  std::vector<Entry> entries_;
+  // Two entries on one cache line: a probe costs at most one miss.
+  struct alignas(64) Bucket {
+    Entry entries[2];
+  };
+
+  std::vector<Bucket> buckets_;
   int shift_;
   std::uint16_t generation_ = 0;
 };

@@ -31,6 +31,31 @@ TEST(BitboardEvaluationTest, EqualsEvaluateForEveryRegimeColourAndSideToMove) {
   }
 }
 
+// The search scores full boards and second passes without generating moves: the same
+// number whenever the side to move has none, in both regimes and for both colours.
+TEST(BitboardEvaluationTest, ScoreWithoutMovesEqualsTheScoreWhenTheMoverHasNone) {
+  int positionsWithoutMoves = 0;
+  for (std::uint32_t seed = 1; seed <= 100; ++seed) {
+    for (const GamePosition& game : RandomGame(seed)) {
+      const BitPosition position = ToBitPosition(game.board);
+      for (const BitPosition& side : {position, PassMove(position)}) {
+        if (LegalMoves(side.player, side.opponent) != 0) continue;
+        ++positionsWithoutMoves;
+        for (const int moveCount : {30, 58}) {
+          for (const int humanIsWhite : {0, 1}) {
+            const BitboardEvaluator evaluator({moveCount, humanIsWhite, 48});
+            ASSERT_EQ(evaluator.ScoreForMoverWithoutMoves(side.player, side.opponent),
+                      evaluator.ScoreForMover(side.player, side.opponent))
+                << FormatPositionText(ToBoard(side)) << " moves " << moveCount;
+          }
+        }
+      }
+    }
+  }
+  // Finished games and passes must both have been seen for the comparison to mean much.
+  EXPECT_GT(positionsWithoutMoves, 100);
+}
+
 TEST(BitboardEvaluationTest, StartPositionScoresMinusTwelveForEitherComputerColour) {
   Board start;
   start.SetStartPosition();
