@@ -23,8 +23,8 @@ namespace reversi {
 //     ties counting for the later move?" with a null window, and searches it exactly
 //     only when it does.
 // In searches to the end of the game the root's moves after the first are shared out
-// between two threads, each with its own table. One instance searches one position at a time and keeps its tables across
-// searches (each search starts a new generation in them).
+// between two threads, each with its own table. One instance searches one position at a
+// time and keeps its tables across searches (each search starts a new generation in them).
 class FastSearch : public Searcher {
  public:
   FastSearch();
