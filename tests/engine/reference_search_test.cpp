@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
 #include <vector>
 
 #include "core/board_text.h"
+#include "support/random_games.h"
 
 namespace reversi {
 namespace {
@@ -289,34 +289,15 @@ int Minimax(Board& board, const EvaluationContext& context, bool maximising, int
   return v;
 }
 
-// Positions of seeded random games, each with the computer to move.
+// Positions of seeded random games, each with the computer to move and a move to make.
 std::vector<SearchRequest> PositionsOfRandomGames(int games, int everyNthMove) {
-  std::mt19937 random(20261213);
   std::vector<SearchRequest> positions;
   for (int game = 0; game < games; ++game) {
-    Board board;
-    board.SetStartPosition();
-    for (int moveCount = 0; moveCount < 60;) {
-      std::vector<int> moves;
-      for (int x = 0; x < 8; ++x) {
-        for (int y = 0; y < 8; ++y) {
-          if (board.IsLegalMove(x, y) == 1) moves.push_back(SquareNumber(x, y));
-        }
-      }
-      if (moves.empty()) {
-        if (!board.HasLegalMoveFor(-board.MoverColour())) break;
-        board.ToggleSideToMove();
-        continue;
-      }
-      if (moveCount % everyNthMove == game % everyNthMove) {
-        positions.push_back(Request(board, board.whiteToMove == 0 ? 1 : 0, moveCount, 0));
-      }
-      const int square = moves[random() % moves.size()];
-      MoveRecord record;
-      InitMoveRecord(record, square % 8, square / 8);
-      board.FlipDiscs(record);
-      board.PlaceDisc(square % 8, square / 8);
-      ++moveCount;
+    for (const GamePosition& position : RandomGame(20261213u + static_cast<unsigned>(game))) {
+      if (position.moveCount % everyNthMove != game % everyNthMove) continue;
+      if (!position.board.HasLegalMove()) continue;
+      const Board& board = position.board;
+      positions.push_back(Request(board, board.whiteToMove == 0 ? 1 : 0, position.moveCount, 0));
     }
   }
   return positions;
