@@ -32,9 +32,25 @@ build() {
   cmake --build "$dir" -j "$JOBS"
 }
 
+# Totals over every ctest run of this invocation, for the closing line.
+PASSED=0
+FAILED=0
+SKIPPED=0
+
 run_tests() {
   local dir=$1
-  QT_QPA_PLATFORM=offscreen ctest --test-dir "$dir" --output-on-failure -j "$JOBS"
+  local log="$dir/ctest-summary.log"
+  local status=0
+  QT_QPA_PLATFORM=offscreen ctest --test-dir "$dir" --output-on-failure -j "$JOBS" | tee "$log" ||
+    status=$?
+  local total failed skipped
+  skipped=$(grep -c '(Skipped)$' "$log" || true)
+  total=$(sed -n 's/.* tests failed out of \([0-9]*\).*/\1/p' "$log" | tail -n 1)
+  failed=$(sed -n 's/.*tests passed, \([0-9]*\) tests failed.*/\1/p' "$log" | tail -n 1)
+  PASSED=$((PASSED + ${total:-0} - ${failed:-0} - skipped))
+  SKIPPED=$((SKIPPED + skipped))
+  FAILED=$((FAILED + ${failed:-0}))
+  return "$status"
 }
 
 # fuzz SECONDS: runs every fuzz target for SECONDS from the seeds and its kept corpus.
@@ -73,6 +89,7 @@ case "${1:-}" in
     run_tests build-tsan
     echo "== Fuzz targets, short run"
     fuzz "${FUZZ_SECONDS:-20}"
+    echo "tests: ${PASSED} passed, ${FAILED} failed, ${SKIPPED} skipped"
     ;;
   fuzz)
     install_missing_packages
