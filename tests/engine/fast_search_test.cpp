@@ -92,16 +92,19 @@ TEST_F(FastSearchTest, BreaksTiesTowardsTheLastSquareInColumnOrder) {
   }
 }
 
+// White, to move, has no legal square; black can still play.
+constexpr const char* kWhiteCannotMove = R"(
+    XXXXXXXX
+    XXXXXXXX
+    XXXXXXXX
+    XXXXXXXX
+    XXXXXXOO
+    XXXXXX..
+    XXXXXX..
+    XXXXXX.O)";
+
 TEST_F(FastSearchTest, ReportsNoMoveWhenTheComputerMustPass) {
-  std::optional<Board> board = BoardFromPicture(R"(
-      XXXXXXXX
-      XXXXXXXX
-      XXXXXXXX
-      XXXXXXXX
-      XXXXXXOO
-      XXXXXX..
-      XXXXXX..
-      XXXXXX.O)");
+  std::optional<Board> board = BoardFromPicture(kWhiteCannotMove);
   ASSERT_TRUE(board);
   board->whiteToMove = 1;
   const SearchResult result = fast_.Search(RequestFor(*board, 56, 50, 10), stop_);
@@ -112,15 +115,7 @@ TEST_F(FastSearchTest, ReportsNoMoveWhenTheComputerMustPass) {
 // computer's second move is scored where the depth runs out, and at depth 1 the pass
 // itself is the leaf.
 TEST_F(FastSearchTest, CountsAPassAsAPly) {
-  std::optional<Board> board = BoardFromPicture(R"(
-      XXXXXXXX
-      XXXXXXXX
-      XXXXXXXX
-      XXXXXXXX
-      XXXXXXOO
-      XXXXXX..
-      XXXXXX..
-      XXXXXX.O)");
+  std::optional<Board> board = BoardFromPicture(kWhiteCannotMove);
   ASSERT_TRUE(board);
   for (const int moveCount : {50, 56}) {
     for (int depth = 1; depth <= 6; ++depth)
