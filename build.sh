@@ -58,7 +58,7 @@ run_tests() {
 fuzz() {
   local seconds=$1
   build build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-    -DREVERSI_BUILD_FUZZERS=ON -DREVERSI_SANITIZE=address,undefined \
+    -DREVERSI_WERROR=ON -DREVERSI_BUILD_FUZZERS=ON -DREVERSI_SANITIZE=address,undefined \
     -DREVERSI_BUILD_TESTS=OFF -DREVERSI_BUILD_UI=OFF -DREVERSI_BUILD_BENCH=OFF
   for target in learned_move log_learning; do
     echo "-- fuzzing ${target} for ${seconds} s"
@@ -70,22 +70,66 @@ fuzz() {
   done
 }
 
+# The player's build: what `run` starts. Warnings never stop it, whatever the compiler.
+build_player() {
+  build build -DCMAKE_BUILD_TYPE=Release -DREVERSI_BUILD_TESTS=OFF -DREVERSI_WERROR=OFF
+}
+
+# Starts the player's build headless in a scratch folder: it must show its window, draw the
+# board's first frame and exit cleanly when the window is closed.
+check_player_start() {
+  local scratch
+  scratch=$(mktemp -d)
+  local frame="$scratch/first-frame.ppm"
+  local binary="$PWD/build/ui/qvreversi"
+  local status=0
+  (cd "$scratch" && HOME="$scratch" XDG_RUNTIME_DIR="$scratch" XDG_DATA_HOME="$scratch/data" \
+    QT_QPA_PLATFORM=offscreen QVREVERSI_STARTUP_CHECK="$frame" timeout 60 "$binary") || status=$?
+  if [ "$status" -ne 0 ]; then
+    echo "start-up check: qvreversi exited with status $status" >&2
+    rm -rf "$scratch"
+    return 1
+  fi
+  # A binary PPM of the 400 x 400 board: black border at (0, 0), green board at (25, 25).
+  local header pixel_border pixel_board
+  header=$(head -c 15 "$frame" 2>/dev/null | tr '\n' ' ')
+  pixel_border=$(od -An -tu1 -j 15 -N3 "$frame" | tr -s ' ')
+  pixel_board=$(od -An -tu1 -j $((15 + (25 * 400 + 25) * 3)) -N3 "$frame" | tr -s ' ')
+  rm -rf "$scratch"
+  if [ "$header" != "P6 400 400 255 " ] || [ "$pixel_border" != " 0 0 0" ] ||
+    [ "$pixel_board" != " 0 200 0" ]; then
+    echo "start-up check: the first frame is not the board (header '$header'," \
+      "pixels '$pixel_border' and '$pixel_board')" >&2
+    return 1
+  fi
+  echo "start-up check: qvreversi drew its first frame and closed cleanly"
+}
+
 case "${1:-}" in
   run)
     install_missing_packages
-    build build -DCMAKE_BUILD_TYPE=Release -DREVERSI_BUILD_TESTS=OFF
+    build_player
     exec ./build/ui/qvreversi
     ;;
   test)
     install_missing_packages
-    echo "== Tests (optimised build)"
-    build build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    echo "== The player's build, started headless"
+    build_player
+    check_player_start
+    echo "== Tests (optimised build, warnings as errors)"
+    build build-test -DCMAKE_BUILD_TYPE=Release -DREVERSI_WERROR=ON
     run_tests build-test
+    echo "== Library and tests built with Clang (optimised, warnings as errors)"
+    build build-clang -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ -DREVERSI_WERROR=ON \
+      -DREVERSI_BUILD_UI=OFF -DREVERSI_BUILD_BENCH=OFF
+    run_tests build-clang
     echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-    build build-asan -DCMAKE_BUILD_TYPE=Debug -DREVERSI_SANITIZE=address,undefined -DREVERSI_BUILD_BENCH=OFF
+    build build-asan -DCMAKE_BUILD_TYPE=Debug -DREVERSI_WERROR=ON -DREVERSI_SANITIZE=address,undefined \
+      -DREVERSI_BUILD_BENCH=OFF
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_tests build-asan
     echo "== Library tests under ThreadSanitizer"
-    build build-tsan -DCMAKE_BUILD_TYPE=Debug -DREVERSI_SANITIZE=thread -DREVERSI_BUILD_UI=OFF -DREVERSI_BUILD_BENCH=OFF
+    build build-tsan -DCMAKE_BUILD_TYPE=Debug -DREVERSI_WERROR=ON -DREVERSI_SANITIZE=thread \
+      -DREVERSI_BUILD_UI=OFF -DREVERSI_BUILD_BENCH=OFF
     run_tests build-tsan
     echo "== Fuzz targets, short run"
     fuzz "${FUZZ_SECONDS:-20}"

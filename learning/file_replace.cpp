@@ -20,7 +20,12 @@ int CreateUniqueFile(const std::filesystem::path& target, std::filesystem::path&
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     char suffix[17];
     std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(generator()));
-    created = target.parent_path() / ("." + target.filename().string() + ".tmp-" + suffix);
+    // Appended piece by piece: GCC 12 at -O3 warns falsely about "." + std::string.
+    std::string name(".");
+    name += target.filename().string();
+    name += ".tmp-";
+    name += suffix;
+    created = target.parent_path() / name;
     // 0666 before the umask: the mode an ordinary create of the file would give.
     const int fd =
         ::open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);

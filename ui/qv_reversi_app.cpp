@@ -1,9 +1,14 @@
 #include "ui/qv_reversi_app.h"
 
+#include <QByteArray>
+#include <QPixmap>
+#include <QTimer>
+
 #include "engine/searcher.h"
 #include "ui/app_icon.h"
 #include "ui/app_identity.h"
 #include "ui/main_frame.h"
+#include "ui/qv_reversi_view.h"
 
 namespace reversi::ui {
 
@@ -21,8 +26,23 @@ bool CQvReversiApp::InitInstance() {
   std::unique_ptr<Searcher> searcher = MakeGameSearcher();
   if (!searcher) return false;
   mainFrame_ = std::make_unique<CMainFrame>("headwork", std::move(searcher));
+  ArmStartupCheck();
   mainFrame_->show();
   return true;
+}
+
+void CQvReversiApp::ArmStartupCheck() {
+  const QByteArray frameFile = qgetenv(kStartupCheckVariable);
+  if (frameFile.isEmpty()) return;
+  CQvReversiView& view = mainFrame_->view();
+  connect(
+      &view, &CQvReversiView::firstFramePainted, this,
+      [this, &view, path = QString::fromLocal8Bit(frameFile)] {
+        // Closed the way the player closes it, so the whole shutdown runs too.
+        if (!view.grab().save(path, "PPM")) exit(3);
+        mainFrame_->close();
+      },
+      Qt::QueuedConnection);
 }
 
 }  // namespace reversi::ui

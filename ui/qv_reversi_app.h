@@ -22,7 +22,13 @@ class CQvReversiApp : public QApplication {
   // Creates and shows the main window; false if it could not be made.
   bool InitInstance();
 
+  // When this environment variable names a file, the program saves the board's first frame
+  // there as a PPM image and then closes its window: the build's start-up check.
+  static constexpr const char* kStartupCheckVariable = "QVREVERSI_STARTUP_CHECK";
+
  private:
+  void ArmStartupCheck();
+
   std::unique_ptr<CMainFrame> mainFrame_;
 };
 

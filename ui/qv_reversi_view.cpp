@@ -127,6 +127,10 @@ void CQvReversiView::OnSearchFinished(int square) {
 void CQvReversiView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.drawImage(0, 0, backBuffer_);
+  if (!painted_) {
+    painted_ = true;
+    emit firstFramePainted();
+  }
 }
 
 void CQvReversiView::mousePressEvent(QMouseEvent* event) {

@@ -55,6 +55,8 @@ class CQvReversiView : public QWidget, public GameHost {
  signals:
   // The game state behind the menu's checks and greying may have changed.
   void gameStateChanged();
+  // The first frame has reached the screen.
+  void firstFramePainted();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -71,6 +73,7 @@ class CQvReversiView : public QWidget, public GameHost {
   const QImage markerBitmap_;
   Game game_;
   bool closing_ = false;
+  bool painted_ = false;
 };
 
 }  // namespace reversi::ui
