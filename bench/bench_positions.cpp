@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <random>
 
-#include "core/game_state.h"
-#include "engine/levels.h"
+#include "game/game_state.h"
+#include "game/levels.h"
 
 namespace reversi::bench {
 namespace {

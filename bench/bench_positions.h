@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/board.h"
-#include "core/search_request.h"
+#include "engine/search_request.h"
 
 namespace reversi::bench {
 

@@ -22,7 +22,7 @@
 #include "engine/fast_perft.h"
 #include "engine/fast_search.h"
 #include "engine/reference_search.h"
-#include "support/random_games.h"
+#include "tests/support/random_games.h"
 
 namespace reversi {
 namespace {

@@ -5,7 +5,7 @@
 #include <atomic>
 #include <cstdint>
 
-#include "core/search_request.h"
+#include "engine/search_request.h"
 
 namespace reversi {
 

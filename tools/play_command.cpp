@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/board_text.h"
-#include "core/game.h"
 #include "engine/searcher.h"
-#include "engine/synchronous_host.h"
+#include "game/game.h"
+#include "game/synchronous_host.h"
 #include "learning/learning_store.h"
 #include "tools/cli_commands.h"
 

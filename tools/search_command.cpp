@@ -7,11 +7,11 @@
 #include <string>
 
 #include "core/board_text.h"
-#include "core/game_state.h"
 #include "engine/fast_search.h"
-#include "engine/levels.h"
 #include "engine/reference_search.h"
 #include "engine/searcher.h"
+#include "game/game_state.h"
+#include "game/levels.h"
 #include "tools/cli_commands.h"
 
 namespace reversi::cli {

@@ -7,7 +7,7 @@
 
 #include <QImage>
 
-#include "core/game_state.h"
+#include "game/game_state.h"
 
 namespace reversi::ui {
 

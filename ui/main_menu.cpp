@@ -4,7 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "engine/levels.h"
+#include "game/levels.h"
 #include "ui/command_ids.h"
 #include "ui/qv_reversi_view.h"
 

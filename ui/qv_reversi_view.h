@@ -6,10 +6,10 @@
 #include <QImage>
 #include <QWidget>
 
-#include "core/game.h"
-#include "core/game_host.h"
 #include "engine/search_worker.h"
 #include "engine/searcher.h"
+#include "game/game.h"
+#include "game/game_host.h"
 #include "learning/learning_store.h"
 
 namespace reversi::ui {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/board_text.h"
-#include "support/random_games.h"
+#include "tests/support/random_games.h"
 
 namespace reversi {
 namespace {

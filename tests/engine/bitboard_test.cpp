@@ -5,7 +5,7 @@
 #include <random>
 
 #include "core/board_text.h"
-#include "support/random_games.h"
+#include "tests/support/random_games.h"
 
 namespace reversi {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "core/board_text.h"
 #include "engine/reference_search.h"
-#include "support/random_games.h"
+#include "tests/support/random_games.h"
 
 namespace reversi {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/board_text.h"
-#include "support/random_games.h"
+#include "tests/support/random_games.h"
 
 namespace reversi {
 namespace {

@@ -7,9 +7,9 @@
 #include <thread>
 #include <vector>
 
-#include "core/game.h"
 #include "engine/reference_search.h"
-#include "support/temp_dir.h"
+#include "game/game.h"
+#include "tests/support/temp_dir.h"
 
 namespace reversi {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/board.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "tests/support/learned_file_check.h"
 #include "tests/support/move_audit.h"
 #include "tests/support/scripted_moves.h"

@@ -11,10 +11,10 @@
 #include <string>
 
 #include "core/board_text.h"
-#include "core/game_result.h"
-#include "game_files_check.h"
-#include "learning_files.h"
-#include "support/temp_dir.h"
+#include "game/game_result.h"
+#include "tests/support/game_files_check.h"
+#include "tests/support/learning_files.h"
+#include "tests/support/temp_dir.h"
 
 namespace reversi {
 namespace {

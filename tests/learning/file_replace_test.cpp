@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "learning_files.h"
-#include "support/file_size_limit.h"
-#include "support/temp_dir.h"
+#include "tests/support/file_size_limit.h"
+#include "tests/support/learning_files.h"
+#include "tests/support/temp_dir.h"
 
 namespace reversi {
 namespace {

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "core/board_text.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "learning/learned_move_file.h"
 #include "learning/learning_store.h"
-#include "learning_files.h"
-#include "support/fake_host.h"
-#include "support/temp_dir.h"
+#include "tests/support/fake_host.h"
+#include "tests/support/learning_files.h"
+#include "tests/support/temp_dir.h"
 
 namespace reversi {
 namespace {

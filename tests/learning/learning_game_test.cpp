@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "core/game.h"
-#include "game_files_check.h"
+#include "game/game.h"
 #include "learning/game_log.h"
 #include "learning/learning_store.h"
 #include "learning/position_key.h"
-#include "learning_files.h"
-#include "support/fake_host.h"
-#include "support/scripted_moves.h"
-#include "support/temp_dir.h"
+#include "tests/support/fake_host.h"
+#include "tests/support/game_files_check.h"
+#include "tests/support/learning_files.h"
+#include "tests/support/scripted_moves.h"
+#include "tests/support/temp_dir.h"
 
 namespace reversi {
 namespace {

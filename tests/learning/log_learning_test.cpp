@@ -12,8 +12,8 @@
 #include "learning/game_log.h"
 #include "learning/learning_store.h"
 #include "learning/position_key.h"
-#include "learning_files.h"
-#include "support/temp_dir.h"
+#include "tests/support/learning_files.h"
+#include "tests/support/temp_dir.h"
 
 namespace reversi {
 namespace {

@@ -13,16 +13,16 @@
 #include <memory>
 #include <string>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "learning/game_log.h"
-#include "learning/learning_files.h"
 #include "learning/learning_store.h"
-#include "support/fake_host.h"
-#include "support/file_size_limit.h"
-#include "support/learned_file_check.h"
-#include "support/move_audit.h"
-#include "support/scripted_moves.h"
-#include "support/temp_dir.h"
+#include "tests/support/fake_host.h"
+#include "tests/support/file_size_limit.h"
+#include "tests/support/learned_file_check.h"
+#include "tests/support/learning_files.h"
+#include "tests/support/move_audit.h"
+#include "tests/support/scripted_moves.h"
+#include "tests/support/temp_dir.h"
 
 namespace reversi {
 namespace {

@@ -20,17 +20,17 @@
 #include <string>
 #include <vector>
 
-#include "core/game.h"
-#include "core/game_result.h"
 #include "engine/reference_search.h"
 #include "engine/searcher.h"
-#include "engine/synchronous_host.h"
-#include "learning/game_files_check.h"
-#include "learning/learning_files.h"
+#include "game/game.h"
+#include "game/game_result.h"
+#include "game/synchronous_host.h"
 #include "learning/learning_store.h"
-#include "support/learned_file_check.h"
-#include "support/move_audit.h"
-#include "support/temp_dir.h"
+#include "tests/support/game_files_check.h"
+#include "tests/support/learned_file_check.h"
+#include "tests/support/learning_files.h"
+#include "tests/support/move_audit.h"
+#include "tests/support/temp_dir.h"
 
 namespace reversi {
 namespace {

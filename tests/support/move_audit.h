@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "core/game_state.h"
+#include "game/game_state.h"
 
 namespace reversi::testing {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/board.h"
-#include "core/search_request.h"
+#include "engine/search_request.h"
 
 namespace reversi::testing {
 

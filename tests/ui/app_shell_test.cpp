@@ -4,7 +4,7 @@
 
 #include <QtTest>
 
-#include "support/temp_dir.h"
+#include "tests/support/temp_dir.h"
 #include "ui/app_icon.h"
 #include "ui/main_frame.h"
 #include "ui/qv_reversi_app.h"

@@ -8,8 +8,8 @@
 
 #include "core/board_text.h"
 #include "learning/position_key.h"
-#include "support/temp_dir.h"
 #include "test_searchers.h"
+#include "tests/support/temp_dir.h"
 #include "ui/board_painter.h"
 #include "ui/main_frame.h"
 #include "ui/marker_bitmap.h"

@@ -11,8 +11,8 @@
 
 #include "core/board_text.h"
 #include "engine/reference_search.h"
-#include "support/temp_dir.h"
 #include "test_searchers.h"
+#include "tests/support/temp_dir.h"
 #include "ui/command_ids.h"
 #include "ui/main_frame.h"
 #include "ui/main_menu.h"

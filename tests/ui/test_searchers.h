@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "engine/searcher.h"
-#include "support/scripted_moves.h"
+#include "tests/support/scripted_moves.h"
 
 namespace reversi::ui::testing {
 

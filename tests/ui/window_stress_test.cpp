@@ -14,11 +14,11 @@
 #include <thread>
 
 #include "engine/reference_search.h"
-#include "learning/game_files_check.h"
-#include "learning/learning_files.h"
-#include "support/learned_file_check.h"
-#include "support/temp_dir.h"
 #include "test_searchers.h"
+#include "tests/support/game_files_check.h"
+#include "tests/support/learned_file_check.h"
+#include "tests/support/learning_files.h"
+#include "tests/support/temp_dir.h"
 #include "ui/command_ids.h"
 #include "ui/main_frame.h"
 #include "ui/qv_reversi_view.h"

@@ -2,8 +2,8 @@
 // click, level, toggles), the end-of-game test and the computer's turn.
 #pragma once
 
-#include "core/game_host.h"
-#include "core/game_state.h"
+#include "game/game_host.h"
+#include "game/game_state.h"
 #include "learning/learning_store.h"
 
 namespace reversi {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/game.h"
 #include "engine/searcher.h"
+#include "game/game.h"
 
 namespace reversi {
 

@@ -1,4 +1,4 @@
-#include "core/game.h"
+#include "game/game.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <string>
 
 #include "core/board_text.h"
-#include "core/game_result.h"
-#include "support/fake_host.h"
-#include "support/temp_dir.h"
+#include "game/game_result.h"
+#include "tests/support/fake_host.h"
+#include "tests/support/temp_dir.h"
 
 namespace reversi {
 namespace {

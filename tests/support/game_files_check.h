@@ -14,7 +14,7 @@
 #include "core/board.h"
 #include "learning/game_log.h"
 #include "learning/position_key.h"
-#include "learning_files.h"
+#include "tests/support/learning_files.h"
 
 namespace reversi::testing {
 

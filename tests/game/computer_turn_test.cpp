@@ -4,11 +4,11 @@
 #include <string>
 
 #include "core/board_text.h"
-#include "core/game.h"
 #include "engine/reference_search.h"
-#include "engine/synchronous_host.h"
-#include "support/fake_host.h"
-#include "support/temp_dir.h"
+#include "game/game.h"
+#include "game/synchronous_host.h"
+#include "tests/support/fake_host.h"
+#include "tests/support/temp_dir.h"
 
 namespace reversi {
 namespace {

@@ -1,6 +1,6 @@
-#include "core/game.h"
+#include "game/game.h"
 
-#include "core/game_result.h"
+#include "game/game_result.h"
 
 namespace reversi {
 namespace {

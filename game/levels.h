@@ -1,7 +1,7 @@
 // The nine playing levels.
 #pragma once
 
-#include "core/game_state.h"
+#include "game/game_state.h"
 
 namespace reversi {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/search_request.h"
+#include "engine/search_request.h"
 
 namespace reversi {
 

@@ -1,4 +1,4 @@
-#include "core/game_result.h"
+#include "game/game_result.h"
 
 #include "core/types.h"
 

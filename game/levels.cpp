@@ -1,8 +1,8 @@
-#include "engine/levels.h"
+#include "game/levels.h"
 
 #include <cassert>
 
-#include "core/game.h"
+#include "game/game.h"
 
 namespace reversi {
 

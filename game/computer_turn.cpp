@@ -2,8 +2,8 @@
 // the computer moving again while the human has to pass.
 #include <cassert>
 
-#include "core/game.h"
-#include "engine/levels.h"
+#include "game/game.h"
+#include "game/levels.h"
 
 namespace reversi {
 

@@ -1,10 +1,10 @@
-#include "engine/levels.h"
+#include "game/levels.h"
 
 #include <gtest/gtest.h>
 
-#include "core/game.h"
-#include "support/fake_host.h"
-#include "support/temp_dir.h"
+#include "game/game.h"
+#include "tests/support/fake_host.h"
+#include "tests/support/temp_dir.h"
 
 namespace reversi {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/synchronous_host.h"
+#include "game/synchronous_host.h"
 
 #include <cassert>
 
