@@ -13,16 +13,6 @@ namespace {
 constexpr std::array<std::uint32_t, 4> kGameSeeds{1, 2, 3, 4};
 constexpr std::array<int, 8> kSampledMoveCounts{6, 14, 22, 30, 38, 46, 50, 54};
 
-std::vector<int> LegalSquares(const Board& board) {
-  std::vector<int> squares;
-  for (int x = 0; x < 8; ++x) {
-    for (int y = 0; y < 8; ++y) {
-      if (board.IsLegalMove(x, y) == 1) squares.push_back(SquareNumber(x, y));
-    }
-  }
-  return squares;
-}
-
 }  // namespace
 
 std::vector<BenchPosition> SeededBenchPositions() {
@@ -33,8 +23,8 @@ std::vector<BenchPosition> SeededBenchPositions() {
     Board board;
     board.SetStartPosition();
     std::size_t next = 0;
-    for (int moveCount = 0; moveCount < 60 && next < kSampledMoveCounts.size();) {
-      std::vector<int> squares = LegalSquares(board);
+    for (int moveCount = 0; moveCount < kFullBoardMoves && next < kSampledMoveCounts.size();) {
+      const std::vector<int> squares = board.LegalSquares();
       if (squares.empty()) {
         if (!board.HasLegalMoveFor(-board.MoverColour())) break;
         board.ToggleSideToMove();
@@ -45,10 +35,7 @@ std::vector<BenchPosition> SeededBenchPositions() {
         ++next;
       }
       const int square = squares[random() % squares.size()];
-      MoveRecord record;
-      InitMoveRecord(record, square % 8, square / 8);
-      board.FlipDiscs(record);
-      board.PlaceDisc(square % 8, square / 8);
+      board.Play(square);
       ++moveCount;
     }
   }
@@ -56,16 +43,12 @@ std::vector<BenchPosition> SeededBenchPositions() {
 }
 
 SearchRequest RequestAtLevel(const BenchPosition& position, int level) {
-  SearchSettings settings;
-  GameState unused;
-  if (level != 0) ApplyLevel(level, settings, unused);
-  SearchRequest request;
-  request.board = position.board;
-  request.moveCount = position.moveCount;
-  request.humanIsWhite = position.humanIsWhite;
-  request.endgameThreshold = settings.endgameThreshold;
-  request.rootDepth = RootDepthFor(settings, position.moveCount);
-  return request;
+  GameState state;
+  state.board = position.board;
+  state.moveCount = position.moveCount;
+  state.humanIsWhite = position.humanIsWhite;
+  const SearchSettings settings = level != 0 ? SettingsForLevel(level).search : SearchSettings{};
+  return MakeSearchRequest(state, settings);
 }
 
 SearchRequest RequestAtDepth(const BenchPosition& position, int depth) {

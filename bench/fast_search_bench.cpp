@@ -22,6 +22,7 @@
 #include "engine/fast_perft.h"
 #include "engine/fast_search.h"
 #include "engine/reference_search.h"
+#include "game/levels.h"
 #include "tests/support/random_games.h"
 
 namespace reversi {
@@ -68,7 +69,8 @@ std::vector<int> StageMoveCounts(int threshold) {
 }
 
 std::vector<SearchRequest> CorpusForLevel(int level) {
-  const int threshold = 60 - 2 * level;
+  const SearchSettings settings = SettingsForLevel(level).search;
+  const int threshold = settings.endgameThreshold;
   std::vector<SearchRequest> corpus;
   for (std::uint32_t seed = 1; seed <= kGames; ++seed) {
     const std::vector<GamePosition> game = RandomGame(seed);
@@ -76,13 +78,11 @@ std::vector<SearchRequest> CorpusForLevel(int level) {
       // The first position of the game with that move count at which the mover can move.
       for (const GamePosition& position : game) {
         if (position.moveCount != moveCount || !position.board.HasLegalMove()) continue;
-        SearchRequest request;
-        request.board = position.board;
-        request.moveCount = moveCount;
-        request.humanIsWhite = position.board.whiteToMove == 1 ? 0 : 1;
-        request.endgameThreshold = threshold;
-        request.rootDepth = moveCount < threshold ? level : 60 - threshold;
-        corpus.push_back(request);
+        GameState state;
+        state.board = position.board;
+        state.moveCount = moveCount;
+        state.humanIsWhite = position.board.whiteToMove == 1 ? 0 : 1;
+        corpus.push_back(MakeSearchRequest(state, settings));
         break;
       }
     }
@@ -91,7 +91,8 @@ std::vector<SearchRequest> CorpusForLevel(int level) {
 }
 
 bool ReferenceIsQuick(const SearchRequest& request) {
-  return request.rootDepth <= kReferenceMaxDepth || 60 - request.moveCount <= kReferenceMaxEmpties;
+  return request.rootDepth <= kReferenceMaxDepth ||
+         kFullBoardMoves - request.moveCount <= kReferenceMaxEmpties;
 }
 
 void RunLevels(bool withReference) {

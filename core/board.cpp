@@ -18,6 +18,26 @@ void Board::SetStartPosition() {
   whiteToMove = 0;
 }
 
+std::vector<int> Board::LegalSquares() const {
+  std::vector<int> squares;
+  for (int x = 0; x < 8; ++x) {
+    for (int y = 0; y < 8; ++y) {
+      if (IsLegalMove(x, y) == 1) squares.push_back(SquareNumber(x, y));
+    }
+  }
+  return squares;
+}
+
+MoveRecord Board::Play(int square) {
+  const int x = square % 8;
+  const int y = square / 8;
+  MoveRecord record;
+  InitMoveRecord(record, x, y);
+  FlipDiscs(record);
+  PlaceDisc(x, y);
+  return record;
+}
+
 int Board::IsLegalMove(int x, int y) const {
   if (!OnBoard(x, y)) return 0;
   if (At(x, y) != kEmpty) return 0;

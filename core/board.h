@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "core/move_record.h"
 #include "core/types.h"
@@ -27,6 +28,14 @@ struct Board {
 
   // 1 if the side to move may play at (x, y), else 0; off-board squares are never read.
   int IsLegalMove(int x, int y) const;
+  // Whether the side to move may play on the square number (x + 8*y).
+  bool IsLegalSquare(int square) const { return IsLegalMove(square % 8, square / 8) == 1; }
+  // The legal squares of the side to move, in the order in which the rules and the
+  // computer's search try them: column by column (x, then y), not in square-number order.
+  std::vector<int> LegalSquares() const;
+  // Plays the side to move on a legal square: flips the captured discs, places the disc
+  // and gives the move to the other side. The record takes the move back (UndoMove).
+  MoveRecord Play(int square);
   // 1 if a disc of the side to move at (x, y) would capture along (dx, dy), else 0.
   int CanFlipInDirection(int x, int y, int dx, int dy) const;
   // Flips every disc captured by the move in the record, appending each to the record.

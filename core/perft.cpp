@@ -7,14 +7,11 @@ std::uint64_t PerftInPlace(Board& board, int depth) {
   if (depth == 0) return 1;
   std::uint64_t leaves = 0;
   bool moved = false;
-  MoveRecord record;
   for (int x = 0; x < 8; ++x) {
     for (int y = 0; y < 8; ++y) {
       if (board.IsLegalMove(x, y) != 1) continue;
       moved = true;
-      InitMoveRecord(record, x, y);
-      board.FlipDiscs(record);
-      board.PlaceDisc(x, y);
+      const MoveRecord record = board.Play(SquareNumber(x, y));
       leaves += PerftInPlace(board, depth - 1);
       board.UndoMove(record);
     }

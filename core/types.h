@@ -10,6 +10,8 @@ inline constexpr int kEmpty = 0;
 
 inline constexpr int kBoardSize = 8;
 inline constexpr int kSquares = 64;
+// Moves in a game that fills the board: every square but the four starting ones.
+inline constexpr int kFullBoardMoves = kSquares - 4;
 
 // The one-number form of a square (row by row): used by move records, search results,
 // learned-move files, logs and the position key.

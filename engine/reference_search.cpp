@@ -30,14 +30,11 @@ int ReferenceAlphaBeta::AlphaBeta(int maximising, int depth, int mayPass, int al
   bool hasMove = false;
   int bestX = 0;
   int bestY = 0;
-  MoveRecord record;
   for (int x = 0; x < 8; ++x) {
     for (int y = 0; y < 8; ++y) {
       if (board_.IsLegalMove(x, y) != 1) continue;
       hasMove = true;
-      InitMoveRecord(record, x, y);
-      board_.FlipDiscs(record);
-      board_.PlaceDisc(x, y);
+      const MoveRecord record = board_.Play(SquareNumber(x, y));
       const int v = AlphaBeta(maximising != 0 ? 0 : 1, depth - 1, 1, alpha, beta);
       board_.UndoMove(record);
       if (maximising != 0) {

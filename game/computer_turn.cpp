@@ -13,10 +13,6 @@ void Game::StartComputerTurn() {
   host_.ScheduleComputerTurn();
 }
 
-int Game::RootDepth() const {
-  return RootDepthFor(settings_, state_.moveCount);
-}
-
 void Game::ComputerTurn() {
   if (state_.useLearned != 0) {
     const std::optional<int> learned =
@@ -26,13 +22,8 @@ void Game::ComputerTurn() {
       return;
     }
   }
-  state_.rootDepth = RootDepth();
-  SearchRequest request;
-  request.board = state_.board;
-  request.moveCount = state_.moveCount;
-  request.humanIsWhite = state_.humanIsWhite;
-  request.endgameThreshold = settings_.endgameThreshold;
-  request.rootDepth = state_.rootDepth;
+  const SearchRequest request = MakeSearchRequest(state_, settings_);
+  state_.rootDepth = request.rootDepth;
   host_.RequestSearch(request);
 }
 
@@ -48,14 +39,12 @@ void Game::OnSearchResult(int square) {
 }
 
 void Game::PlayComputerMove(int square) {
-  const int x = square % 8;
-  const int y = square / 8;
-  assert(state_.board.IsLegalMove(x, y) == 1);
-  PlayMove(x, y);
+  assert(state_.board.IsLegalSquare(square));
+  LogAndPlayMove(square);
   Repaint();
   // The pass loop runs whether or not the repaint ended the game: after a wipe-out the
   // computer's next turn passes and ends the chain.
-  if (state_.moveCount == 60 || state_.board.HasLegalMove()) {
+  if (state_.moveCount == kFullBoardMoves || state_.board.HasLegalMove()) {
     EndComputerTurnChain();
     return;
   }

@@ -5,8 +5,6 @@
 namespace reversi {
 namespace {
 
-constexpr int kSquarePixels = 50;
-constexpr int kFullBoardMoves = 60;
 constexpr int kMostHumanPasses = 8;
 
 }  // namespace
@@ -37,24 +35,19 @@ void Game::NewGameAsWhite() {
   StartComputerTurn();
 }
 
-void Game::OnLButtonDown(int px, int py) {
+void Game::OnSquareClicked(int square) {
   if (state_.gameActive == 0) return;
   if (computerBusy_) return;
-  const int x = px / kSquarePixels;
-  const int y = py / kSquarePixels;
-  if (state_.board.IsLegalMove(x, y) != 1) return;
-  PlayMove(x, y);
+  if (!IsSquareNumber(square) || !state_.board.IsLegalSquare(square)) return;
+  LogAndPlayMove(square);
   Repaint();
   if (state_.gameActive == 1) StartComputerTurn();
 }
 
 // The order every real move follows: the logs see the position before the move.
-void Game::PlayMove(int x, int y) {
-  MoveRecord record;
-  InitMoveRecord(record, x, y);
-  store_.WriteGameLogs(state_.board, x, y);
-  state_.board.FlipDiscs(record);
-  state_.board.PlaceDisc(x, y);
+void Game::LogAndPlayMove(int square) {
+  store_.WriteGameLogs(state_.board, square % 8, square / 8);
+  state_.board.Play(square);
   state_.moveCount += 1;
 }
 

@@ -32,8 +32,9 @@ class Game {
   void ResetGame();
   void NewGameAsBlack();
   void NewGameAsWhite();
-  // A left click at pixel (px, py) of the 400 x 400 board area.
-  void OnLButtonDown(int px, int py);
+  // A left click on the board, turned into its square number by the window (or the
+  // developer tool); the human's move when the square is legal, otherwise nothing.
+  void OnSquareClicked(int square);
   // Draws the full frame, then runs the end-of-game test while a game is active.
   void Repaint();
   // Ends the game when it is over: announces the result and learns from it.
@@ -44,13 +45,16 @@ class Game {
   void ToggleUseLearned();
   void ToggleWriteLearned();
   void ToggleShowLegalMoves();
+  // The star on the learned move that the store holds for the human.
   void ToggleShowBestMove();
 
   // The learned move that the board marks for the human, if the store holds a legal one.
   std::optional<int> LearnedMoveForHuman() const;
 
-  // Computer's turn, driven by the host: ComputerTurn after ScheduleComputerTurn, and
-  // OnSearchResult with the square of each requested search (outside 0..63: no move).
+  // The computer's turn, driven by the host: the game starts it (StartComputerTurn), the
+  // host schedules it (GameHost::ScheduleComputerTurn) and then runs it (ComputerTurn);
+  // a search asked for by GameHost::RequestSearch ends in OnSearchResult with its square
+  // (outside 0..63: no move).
   void ComputerTurn();
   void OnSearchResult(int square);
 
@@ -58,8 +62,8 @@ class Game {
   void StartComputerTurn();
   void PlayComputerMove(int square);
   void EndComputerTurnChain();
-  void PlayMove(int x, int y);
-  int RootDepth() const;
+  // Writes the game logs for the move, then plays it: every real move goes this way.
+  void LogAndPlayMove(int square);
 
   GameHost& host_;
   LearningStore& store_;

@@ -21,6 +21,7 @@ struct GameState {
   int showLegalMoves = 1;
   // Times the human had to pass after a computer move.
   int passCount = 0;
+  // The star on the learned move for the human (the menu's "best move" switch).
   int showBestMove = 1;
 
   int HumanColour() const { return humanIsWhite != 0 ? kWhite : kBlack; }

@@ -6,21 +6,35 @@
 
 namespace reversi {
 
-void ApplyLevel(int level, SearchSettings& settings, GameState& state) {
+LevelSettings SettingsForLevel(int level) {
   assert(level >= kLowestLevel && level <= kHighestLevel);
-  settings.searchDepth = level;
-  settings.endgameThreshold = 60 - 2 * level;
-  if (level <= 4) state.writeLearned = 0;
-  if (level >= 7) state.writeLearned = 1;
+  LevelSettings settings;
+  settings.search.searchDepth = level;
+  settings.search.endgameThreshold = kFullBoardMoves - 2 * level;
+  if (level <= kLastLevelWithoutWriting) settings.writeLearned = 0;
+  if (level >= kFirstLevelWritingLearned) settings.writeLearned = 1;
+  return settings;
 }
 
 int RootDepthFor(const SearchSettings& settings, int moveCount) {
   if (moveCount < settings.endgameThreshold) return settings.searchDepth;
-  return 60 - settings.endgameThreshold;
+  return kFullBoardMoves - settings.endgameThreshold;
+}
+
+SearchRequest MakeSearchRequest(const GameState& state, const SearchSettings& settings) {
+  SearchRequest request;
+  request.board = state.board;
+  request.moveCount = state.moveCount;
+  request.humanIsWhite = state.humanIsWhite;
+  request.endgameThreshold = settings.endgameThreshold;
+  request.rootDepth = RootDepthFor(settings, state.moveCount);
+  return request;
 }
 
 void Game::SetLevel(int level) {
-  ApplyLevel(level, settings_, state_);
+  const LevelSettings chosen = SettingsForLevel(level);
+  settings_ = chosen.search;
+  if (chosen.writeLearned) state_.writeLearned = *chosen.writeLearned;
 }
 
 }  // namespace reversi

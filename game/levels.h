@@ -1,19 +1,42 @@
 // The nine playing levels.
 #pragma once
 
+#include <optional>
+
+#include "engine/search_request.h"
 #include "game/game_state.h"
 
 namespace reversi {
 
 inline constexpr int kLowestLevel = 1;
 inline constexpr int kHighestLevel = 9;
+// Levels up to this one switch the writing of learned moves off (the window greys its
+// switch there); levels from kFirstLevelWritingLearned on switch it on again.
+inline constexpr int kLastLevelWithoutWriting = 4;
+inline constexpr int kFirstLevelWritingLearned = 7;
+
+// What choosing a level sets.
+struct LevelSettings {
+  SearchSettings search;
+  // The new value of writeLearned, or nothing where the level leaves it as it is.
+  std::optional<int> writeLearned;
+};
 
 // Level n searches n plies and from move 60 - 2n on to the end of the game. Levels 1 to 4
 // stop writing learned moves, 7 to 9 start it again, 5 and 6 leave it as it is.
-void ApplyLevel(int level, SearchSettings& settings, GameState& state);
+LevelSettings SettingsForLevel(int level);
+
+// Whether the writing of learned moves may be switched on at this level.
+constexpr bool LevelAllowsWritingLearned(int level) {
+  return level > kLastLevelWithoutWriting;
+}
 
 // Plies of the computer's search at this move count: searchDepth before the endgame
 // threshold, and from it on enough to reach the end of the game.
 int RootDepthFor(const SearchSettings& settings, int moveCount);
+
+// The search of the computer's move in this state (the computer to move), as the game
+// asks for it.
+SearchRequest MakeSearchRequest(const GameState& state, const SearchSettings& settings);
 
 }  // namespace reversi

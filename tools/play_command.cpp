@@ -12,14 +12,14 @@
 #include "game/synchronous_host.h"
 #include "learning/learning_store.h"
 #include "tools/cli_commands.h"
+#include "ui/board_geometry.h"
 
 namespace reversi::cli {
 namespace {
 
-struct Click {
-  int px;
-  int py;
-};
+// The square that a move clicks; nothing for a pixel beyond the board, which the game
+// would ignore.
+using Click = std::optional<int>;
 
 struct PlayOptions {
   bool humanIsWhite = false;
@@ -29,22 +29,18 @@ struct PlayOptions {
   std::vector<Click> clicks;
 };
 
-constexpr int kSquarePixels = 50;
-
-// "d3" clicks the centre of the square; "px,py" clicks that pixel of the board area.
+// "d3" clicks that square; "px,py" clicks that pixel of the window's board area.
 std::optional<Click> ParseClick(const std::string& text) {
-  if (const std::optional<int> square = ParseSquareName(text)) {
-    return Click{*square % 8 * kSquarePixels + kSquarePixels / 2,
-                 *square / 8 * kSquarePixels + kSquarePixels / 2};
-  }
+  if (const std::optional<int> square = ParseSquareName(text)) return Click{*square};
   const std::size_t comma = text.find(',');
   if (comma == std::string::npos) return std::nullopt;
-  Click click{};
-  if (!ParseInt(text.substr(0, comma), 0, kMaxPixel, click.px) ||
-      !ParseInt(text.substr(comma + 1), 0, kMaxPixel, click.py)) {
+  int px = 0;
+  int py = 0;
+  if (!ParseInt(text.substr(0, comma), 0, kMaxPixel, px) ||
+      !ParseInt(text.substr(comma + 1), 0, kMaxPixel, py)) {
     return std::nullopt;
   }
-  return click;
+  return Click{ui::SquareAtPixel(px, py)};
 }
 
 // Returns an error message, or nothing when the arguments are good.
@@ -113,8 +109,9 @@ int RunPlay(const Arguments& args) {
   } else {
     game.NewGameAsBlack();
   }
-  for (const Click& click : options.clicks)
-    game.OnLButtonDown(click.px, click.py);
+  for (const Click& click : options.clicks) {
+    if (click) game.OnSquareClicked(*click);
+  }
 
   PrintGame(game.state(), host.results());
   return 0;

@@ -76,16 +76,13 @@ int RunSearch(const Arguments& args) {
   if (const std::optional<std::string> error = ParseSearchOptions(args, options)) {
     return UsageError(*error);
   }
-  SearchSettings settings;
-  GameState unused;
-  if (options.level) ApplyLevel(*options.level, settings, unused);
-
-  SearchRequest request;
-  request.board = *options.board;
-  request.moveCount = *options.moveCount;
-  request.humanIsWhite = *options.computerColour == kBlack ? 1 : 0;
-  request.endgameThreshold = settings.endgameThreshold;
-  request.rootDepth = RootDepthFor(settings, request.moveCount);
+  GameState state;
+  state.board = *options.board;
+  state.moveCount = *options.moveCount;
+  state.humanIsWhite = *options.computerColour == kBlack ? 1 : 0;
+  const SearchSettings settings =
+      options.level ? SettingsForLevel(*options.level).search : SearchSettings{};
+  const SearchRequest request = MakeSearchRequest(state, settings);
 
   const std::unique_ptr<Searcher> searcher =
       options.referenceEngine ? std::unique_ptr<Searcher>(std::make_unique<ReferenceSearch>())

@@ -8,11 +8,9 @@
 #include <QImage>
 
 #include "game/game_state.h"
+#include "ui/board_geometry.h"
 
 namespace reversi::ui {
-
-inline constexpr int kBoardPixels = 400;
-inline constexpr int kSquarePixels = 50;
 
 // The hints (legal moves and learned move) are shown only on the human's turn of a game
 // in progress.

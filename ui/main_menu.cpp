@@ -85,7 +85,7 @@ void MainMenu::UpdateCommandStates() {
   }
   Action(ID_LEARN_READ)->setChecked(state.useLearned != 0);
   Action(ID_LEARN_WRITE)->setChecked(state.writeLearned != 0);
-  Action(ID_LEARN_WRITE)->setEnabled(depth > 4);
+  Action(ID_LEARN_WRITE)->setEnabled(LevelAllowsWritingLearned(depth));
   Action(ID_VIEW_LEGAL_MOVES)->setChecked(state.showLegalMoves != 0);
   Action(ID_VIEW_BEST_MOVE)->setChecked(state.showBestMove != 0);
 }

@@ -1,6 +1,7 @@
 #include "ui/qv_reversi_view.h"
 
 #include <atomic>
+#include <optional>
 
 #include <QMessageBox>
 #include <QMetaObject>
@@ -9,6 +10,7 @@
 #include <QTimer>
 
 #include "ui/app_identity.h"
+#include "ui/board_geometry.h"
 #include "ui/board_painter.h"
 #include "ui/marker_bitmap.h"
 
@@ -136,7 +138,9 @@ void CQvReversiView::paintEvent(QPaintEvent*) {
 void CQvReversiView::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   const QPoint at = event->position().toPoint();
-  game_.OnLButtonDown(at.x(), at.y());
+  if (const std::optional<int> square = SquareAtPixel(at.x(), at.y())) {
+    game_.OnSquareClicked(*square);
+  }
   emit gameStateChanged();
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -24,11 +25,10 @@ Board Picture(const char* picture, int whiteToMove = 0) {
   return *board;
 }
 
+// In square-number order.
 std::vector<int> LegalSquares(const Board& board) {
-  std::vector<int> squares;
-  for (int s = 0; s < kSquares; ++s) {
-    if (board.IsLegalMove(s % 8, s / 8) == 1) squares.push_back(s);
-  }
+  std::vector<int> squares = board.LegalSquares();
+  std::sort(squares.begin(), squares.end());
   return squares;
 }
 
@@ -49,12 +49,14 @@ TEST(BoardTest, BlackHasExactlyFourFirstMoves) {
   EXPECT_EQ(LegalSquares(Start()), (std::vector<int>{19, 26, 37, 44}));
 }
 
+// Column by column, as the search tries them: c4 (26) before d3 (19), f5 (37) after e6 (44).
+TEST(BoardTest, LegalSquaresComeInTheOrderInWhichTheSearchTriesThem) {
+  EXPECT_EQ(Start().LegalSquares(), (std::vector<int>{26, 19, 44, 37}));
+}
+
 TEST(BoardTest, FirstMoveFlipsOneDiscAndRecordsIt) {
   Board board = Start();
-  MoveRecord record;
-  InitMoveRecord(record, 3, 2);
-  board.FlipDiscs(record);
-  board.PlaceDisc(3, 2);
+  const MoveRecord record = board.Play(SquareNumber(3, 2));
 
   EXPECT_EQ(record.x, 3);
   EXPECT_EQ(record.y, 2);
@@ -128,10 +130,7 @@ TEST(BoardTest, UndoRestoresEveryPositionOfRandomGames) {
       }
       for (int square : moves) {
         const Board before = board;
-        MoveRecord record;
-        InitMoveRecord(record, square % 8, square / 8);
-        board.FlipDiscs(record);
-        board.PlaceDisc(square % 8, square / 8);
+        const MoveRecord record = board.Play(square);
         EXPECT_EQ(board.CountDiscs(kBlack) + board.CountDiscs(kWhite),
                   before.CountDiscs(kBlack) + before.CountDiscs(kWhite) + 1);
         const MoveRecord kept = record;
@@ -141,10 +140,7 @@ TEST(BoardTest, UndoRestoresEveryPositionOfRandomGames) {
         ASSERT_EQ(record.flipCount, kept.flipCount);
       }
       const int square = moves[random() % moves.size()];
-      MoveRecord record;
-      InitMoveRecord(record, square % 8, square / 8);
-      board.FlipDiscs(record);
-      board.PlaceDisc(square % 8, square / 8);
+      board.Play(square);
     }
   }
 }

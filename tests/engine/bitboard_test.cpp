@@ -23,10 +23,7 @@ void ExpectSameRulesAsBoard(const Board& board) {
         << FormatPositionText(board) << " square " << SquareName(square);
     if (!legal) continue;
     Board after = board;
-    MoveRecord record;
-    InitMoveRecord(record, x, y);
-    after.FlipDiscs(record);
-    after.PlaceDisc(x, y);
+    const MoveRecord record = after.Play(SquareNumber(x, y));
     Bitboard expectedFlips = 0;
     for (int i = 0; i < record.flipCount; ++i)
       expectedFlips |= SquareBit(record.flipped[i]);

@@ -40,10 +40,7 @@ std::vector<int> ChildScores(const SearchRequest& request) {
     for (int y = 0; y < 8; ++y) {
       if (request.board.IsLegalMove(x, y) != 1) continue;
       Board child = request.board;
-      MoveRecord record;
-      InitMoveRecord(record, x, y);
-      child.FlipDiscs(record);
-      child.PlaceDisc(x, y);
+      child.Play(SquareNumber(x, y));
       scores.push_back(Evaluate(child, context));
     }
   }
@@ -223,10 +220,7 @@ TEST(ReferenceSearchTest, APassUsesUpAPlyAndASecondPassIsALeaf) {
     SCOPED_TRACE("pass at depth 2: white's only reply e1 is the leaf");
     ReferenceAlphaBeta search(request, nullptr);
     Board afterReply = whiteToMoveInstead;
-    MoveRecord record;
-    InitMoveRecord(record, 4, 0);
-    afterReply.FlipDiscs(record);
-    afterReply.PlaceDisc(4, 0);
+    afterReply.Play(SquareNumber(4, 0));
     EXPECT_EQ(search.AlphaBeta(1, 2, 1, -kInfinity, kInfinity), Evaluate(afterReply, context));
     EXPECT_EQ(search.nodes(), 3u);
     EXPECT_EQ(search.board(), blackCannotMove);
@@ -269,10 +263,7 @@ int Minimax(Board& board, const EvaluationContext& context, bool maximising, int
     for (int y = 0; y < 8; ++y) {
       if (board.IsLegalMove(x, y) != 1) continue;
       hasMove = true;
-      MoveRecord record;
-      InitMoveRecord(record, x, y);
-      board.FlipDiscs(record);
-      board.PlaceDisc(x, y);
+      const MoveRecord record = board.Play(SquareNumber(x, y));
       const int v = Minimax(board, context, !maximising, depth - 1, true, nullptr);
       board.UndoMove(record);
       if (maximising ? v >= best : v <= best) {

@@ -98,14 +98,11 @@ inline int PlayIntoPosition(Board& board, int plies, std::uint32_t seed) {
     int legal[kSquares];
     int count = 0;
     for (int square = 0; square < kSquares; ++square) {
-      if (board.IsLegalMove(square % 8, square / 8) == 1) legal[count++] = square;
+      if (board.IsLegalSquare(square)) legal[count++] = square;
     }
     state = state * 1664525u + 1013904223u;
     const int square = legal[(state >> 16) % static_cast<std::uint32_t>(count)];
-    MoveRecord record;
-    InitMoveRecord(record, square % 8, square / 8);
-    board.FlipDiscs(record);
-    board.PlaceDisc(square % 8, square / 8);
+    board.Play(square);
   }
   return made;
 }

@@ -27,7 +27,7 @@ std::optional<int> ExpectedMove(const std::uint8_t* data, std::size_t size,
   const long value = std::strtol(head.c_str(), &end, 10);
   if (end == head.c_str() || value < 0 || value > 63) return std::nullopt;
   const int square = static_cast<int>(value);
-  if (board.IsLegalMove(square % 8, square / 8) != 1) return std::nullopt;
+  if (!board.IsLegalSquare(square)) return std::nullopt;
   return square;
 }
 

@@ -50,11 +50,11 @@ void PlayOpening(reversi::Game& game, unsigned choice) {
     int legal[reversi::kSquares];
     int count = 0;
     for (int square = 0; square < reversi::kSquares; ++square) {
-      if (board.IsLegalMove(square % 8, square / 8) == 1) legal[count++] = square;
+      if (board.IsLegalSquare(square)) legal[count++] = square;
     }
     if (count == 0) std::abort();  // the game goes on with no legal click
     const int square = legal[choice % static_cast<unsigned>(count)];
-    game.OnLButtonDown(square % 8 * 50 + 25, square / 8 * 50 + 25);
+    game.OnSquareClicked(square);
   }
 }
 

@@ -53,7 +53,7 @@ class ComputerTurnTest : public ::testing::Test {
 
   void Click(const char* square) {
     const int s = *ParseSquareName(square);
-    game_.OnLButtonDown(s % 8 * 50 + 25, s / 8 * 50 + 25);
+    game_.OnSquareClicked(s);
   }
 
   int At(const char* square) const {
@@ -260,10 +260,10 @@ TEST(SynchronousHostTest, PlaysAWholeGame) {
     ASSERT_TRUE(game.state().HumanToMove());
     int played = kNoMove;
     for (int square = kSquares - 1; square >= 0 && played == kNoMove; --square) {
-      if (board.IsLegalMove(square % 8, square / 8) == 1) played = square;
+      if (board.IsLegalSquare(square)) played = square;
     }
     ASSERT_NE(played, kNoMove) << FormatPositionText(board);
-    game.OnLButtonDown(played % 8 * 50, played / 8 * 50);
+    game.OnSquareClicked(played);
   }
   ASSERT_EQ(host.results().size(), 1u);
   EXPECT_GT(host.searches(), 0);

@@ -7,12 +7,14 @@
 
 #include "core/board_text.h"
 #include "game/game_result.h"
+#include "tests/support/board_clicks.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/temp_dir.h"
 
 namespace reversi {
 namespace {
 
+using reversi::testing::ClickAtPixel;
 using reversi::testing::FakeHost;
 using reversi::testing::TempDir;
 
@@ -68,7 +70,7 @@ TEST_F(GameTest, StartsWithoutAGameAndWithTheDefaults) {
 
 TEST_F(GameTest, ClicksBeforeAGameDoNothing) {
   const GameState before = game_.state();
-  game_.OnLButtonDown(175, 125);  // d3, legal for black
+  ClickAtPixel(game_, 175, 125);  // d3, legal for black
   EXPECT_EQ(game_.state().board, before.board);
   EXPECT_EQ(game_.state().moveCount, 0);
   EXPECT_EQ(host_.scheduledTurns, 0);
@@ -118,7 +120,7 @@ TEST_F(GameTest, ClicksAreMappedToSquaresByPixel) {
     host.runTurnsAtOnce = false;
     game.NewGameAsBlack();
     game.mutable_state().board = board;
-    game.OnLButtonDown(c.px, c.py);
+    ClickAtPixel(game, c.px, c.py);
     if (c.playedSquare < 0) {
       EXPECT_EQ(game.state().board, board) << c.px << "," << c.py;
       EXPECT_EQ(game.state().moveCount, 0);
@@ -132,7 +134,7 @@ TEST_F(GameTest, ClicksAreMappedToSquaresByPixel) {
 
 TEST_F(GameTest, ALegalClickPlaysAndStartsTheComputersTurn) {
   game_.NewGameAsBlack();
-  game_.OnLButtonDown(50 * 3 + 10, 50 * 2 + 49);  // (3, 2)
+  ClickAtPixel(game_, 50 * 3 + 10, 50 * 2 + 49);  // (3, 2)
   EXPECT_EQ(BoardRows(game_.state().board)[2], "...X....");
   EXPECT_EQ(BoardRows(game_.state().board)[3], "...XX...");
   EXPECT_EQ(game_.state().moveCount, 1);
@@ -142,7 +144,7 @@ TEST_F(GameTest, ALegalClickPlaysAndStartsTheComputersTurn) {
 
   // While the computer thinks, clicks are dropped.
   const Board during = game_.state().board;
-  game_.OnLButtonDown(125, 125);
+  ClickAtPixel(game_, 125, 125);
   EXPECT_EQ(game_.state().board, during);
 }
 
@@ -150,7 +152,7 @@ TEST_F(GameTest, IllegalAndOccupiedClicksChangeNothing) {
   game_.NewGameAsBlack();
   const GameState before = game_.state();
   for (auto [px, py] : {std::pair{175, 175}, {0, 0}, {25, 375}, {399, 399}}) {
-    game_.OnLButtonDown(px, py);
+    ClickAtPixel(game_, px, py);
     EXPECT_EQ(game_.state().board, before.board);
     EXPECT_EQ(game_.state().moveCount, 0);
   }
@@ -243,7 +245,7 @@ TEST_F(GameTest, AHumanMoveThatFillsTheBoardEndsTheGameWithoutAComputerTurn) {
   board.Set(7, 5, kBlack);
   SetUpPosition(board, 59);
   ASSERT_EQ(game_.state().board.IsLegalMove(7, 7), 1);
-  game_.OnLButtonDown(399, 399);
+  ClickAtPixel(game_, 399, 399);
   EXPECT_EQ(game_.state().moveCount, 60);
   EXPECT_EQ(game_.state().gameActive, 0);
   ASSERT_EQ(host_.results.size(), 1u);
@@ -285,7 +287,7 @@ TEST(GameStoreTest, AnUnusableDirectoryIsNoError) {
   Game game(host, store);
   host.Attach(game);
   game.NewGameAsBlack();
-  game.OnLButtonDown(175, 125);
+  ClickAtPixel(game, 175, 125);
   EXPECT_EQ(game.state().moveCount, 1);
   EXPECT_TRUE(std::filesystem::is_regular_file(dir.path() / "headwork"));
 }

@@ -14,9 +14,7 @@ using reversi::testing::TempDir;
 
 TEST(LevelsTest, LevelNSearchesNPliesAndFromMoveSixtyMinusTwoNToTheEnd) {
   for (int level = kLowestLevel; level <= kHighestLevel; ++level) {
-    SearchSettings settings;
-    GameState state;
-    ApplyLevel(level, settings, state);
+    const SearchSettings settings = SettingsForLevel(level).search;
     EXPECT_EQ(settings.searchDepth, level);
     EXPECT_EQ(settings.endgameThreshold, 60 - 2 * level);
   }
@@ -28,12 +26,16 @@ TEST(LevelsTest, SomeLevelsSwitchTheWritingOfLearnedMoves) {
     int level;
     int writeLearned;
   } steps[] = {{6, 1}, {3, 0}, {5, 0}, {6, 0}, {7, 1}, {5, 1}, {4, 0}, {9, 1}, {1, 0}, {8, 1}};
-  SearchSettings settings;
-  GameState state;
-  ASSERT_EQ(state.writeLearned, 1);
+  TempDir dir;
+  FakeHost host;
+  LearningStore store(dir.path() / "headwork");
+  Game game(host, store);
+  host.Attach(game);
+  ASSERT_EQ(game.state().writeLearned, 1);
   for (const auto& step : steps) {
-    ApplyLevel(step.level, settings, state);
-    EXPECT_EQ(state.writeLearned, step.writeLearned) << "after level " << step.level;
+    game.SetLevel(step.level);
+    EXPECT_EQ(game.state().writeLearned, step.writeLearned) << "after level " << step.level;
+    EXPECT_EQ(LevelAllowsWritingLearned(step.level), step.level > 4);
   }
 }
 

@@ -22,7 +22,7 @@ using reversi::testing::WriteBytes;
 
 int FirstLegalSquare(const Board& board) {
   for (int square = 0; square < kSquares; ++square) {
-    if (board.IsLegalMove(square % 8, square / 8) == 1) return square;
+    if (board.IsLegalSquare(square)) return square;
   }
   return kNoMove;
 }

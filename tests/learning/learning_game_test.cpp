@@ -12,6 +12,7 @@
 #include "learning/game_log.h"
 #include "learning/learning_store.h"
 #include "learning/position_key.h"
+#include "tests/support/board_clicks.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/game_files_check.h"
 #include "tests/support/learning_files.h"
@@ -21,6 +22,7 @@
 namespace reversi {
 namespace {
 
+using reversi::testing::ClickAtPixel;
 using reversi::testing::FakeHost;
 using reversi::testing::FilesAfterLearning;
 using reversi::testing::FirstLegalSquare;
@@ -46,7 +48,7 @@ class LearningGameTest : public ::testing::Test {
       ASSERT_TRUE(game_.state().HumanToMove());
       const int square = human(game_.state().board);
       ASSERT_TRUE(IsSquareNumber(square));
-      game_.OnLButtonDown((square % 8) * 50 + 25, (square / 8) * 50 + 25);
+      game_.OnSquareClicked(square);
     }
   }
 
@@ -145,7 +147,7 @@ TEST_F(LearningGameTest, ADrawLearnsBlacksLog) {
     state.moveCount = 59;
     ASSERT_EQ(board.CountDiscs(human), 30);
 
-    game_.OnLButtonDown(375, 375);
+    ClickAtPixel(game_, 375, 375);
     ASSERT_EQ(host_.results.back(), "Draw Game!");
     const std::string blackLog = Log(kBlackLogName);
     const std::vector<std::string> lines = SplitLines(blackLog);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <random>
@@ -27,11 +28,10 @@ using reversi::testing::WriteBytes;
 
 const char kStartKey[] = "XO6711I65SX3PALV6VEYY0AO";
 
+// In square-number order.
 std::vector<int> LegalSquares(const Board& board) {
-  std::vector<int> squares;
-  for (int square = 0; square < kSquares; ++square) {
-    if (board.IsLegalMove(square % 8, square / 8) == 1) squares.push_back(square);
-  }
+  std::vector<int> squares = board.LegalSquares();
+  std::sort(squares.begin(), squares.end());
   return squares;
 }
 
@@ -50,10 +50,7 @@ void PlayAndLog(const LearningStore& store, Board& board, int moves,
     const int square = choose(legal);
     if (before) before->push_back(board);
     store.WriteGameLogs(board, square % 8, square / 8);
-    MoveRecord record;
-    InitMoveRecord(record, square % 8, square / 8);
-    board.FlipDiscs(record);
-    board.PlaceDisc(square % 8, square / 8);
+    board.Play(square);
     ++played;
   }
 }

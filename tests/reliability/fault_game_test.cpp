@@ -149,7 +149,7 @@ TEST(FaultGameTest, DamageDuringAGameNeverCostsWhatWasLearned) {
         ASSERT_FALSE(game.computerBusy());
         const int square = human(game.state().board);
         ASSERT_TRUE(IsSquareNumber(square));
-        game.OnLButtonDown(square % 8 * 50 + 25, square / 8 * 50 + 25);
+        game.OnSquareClicked(square);
       }
     };
 

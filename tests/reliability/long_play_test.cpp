@@ -11,10 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -26,6 +28,7 @@
 #include "game/game_result.h"
 #include "game/synchronous_host.h"
 #include "learning/learning_store.h"
+#include "tests/support/board_clicks.h"
 #include "tests/support/game_files_check.h"
 #include "tests/support/learned_file_check.h"
 #include "tests/support/learning_files.h"
@@ -56,11 +59,10 @@ int EnvInt(const char* name, int fallback) {
   return std::atoi(text);
 }
 
+// In square-number order.
 std::vector<int> LegalSquares(const Board& board) {
-  std::vector<int> squares;
-  for (int square = 0; square < kSquares; ++square) {
-    if (board.IsLegalMove(square % 8, square / 8) == 1) squares.push_back(square);
-  }
+  std::vector<int> squares = board.LegalSquares();
+  std::sort(squares.begin(), squares.end());
   return squares;
 }
 
@@ -187,8 +189,9 @@ class LongPlayTest : public ::testing::Test {
     const int px = Below(440);
     const int py = Below(440);
     const GameState before = game_.state();
-    if (px / 50 < 8 && py / 50 < 8 && before.board.IsLegalMove(px / 50, py / 50) == 1) return;
-    game_.OnLButtonDown(px, py);
+    const std::optional<int> square = ui::SquareAtPixel(px, py);
+    if (square && before.board.IsLegalSquare(*square)) return;
+    reversi::testing::ClickAtPixel(game_, px, py);
     EXPECT_EQ(game_.state().board, before.board) << px << "," << py;
     EXPECT_EQ(game_.state().moveCount, before.moveCount);
   }
@@ -218,7 +221,7 @@ class LongPlayTest : public ::testing::Test {
         ADD_FAILURE() << "an active game with no legal square for the human";
         return false;
       }
-      game_.OnLButtonDown(square % 8 * 50 + 25, square / 8 * 50 + 25);
+      game_.OnSquareClicked(square);
     }
     return true;
   }

@@ -59,7 +59,7 @@ inline ::testing::AssertionResult RebuildGameFromLogs(const std::filesystem::pat
                                            << ", not from the game's position";
     }
     const int square = std::stoi(lines[record + 1]);
-    if (!IsSquareNumber(square) || board.IsLegalMove(square % 8, square / 8) != 1) {
+    if (!IsSquareNumber(square) || !board.IsLegalSquare(square)) {
       return ::testing::AssertionFailure() << "move " << record / 8 + 1 << " is not legal";
     }
     const std::string blackRecords = GameLogRecords(board, square % 8, square / 8, kBlack);
@@ -72,10 +72,7 @@ inline ::testing::AssertionResult RebuildGameFromLogs(const std::filesystem::pat
     blackOffset += blackRecords.size();
     whiteOffset += whiteRecords.size();
     game.moves.push_back({board, square});
-    MoveRecord applied;
-    InitMoveRecord(applied, square % 8, square / 8);
-    board.FlipDiscs(applied);
-    board.PlaceDisc(square % 8, square / 8);
+    board.Play(square);
   }
   if (blackOffset != blackLog.size() || whiteOffset != whiteLog.size()) {
     return ::testing::AssertionFailure() << "the logs hold more than whole records";

@@ -63,13 +63,10 @@ class MoveAudit {
     Board before = last_->board;
     const int mover = now.cells[BoardIndexOfSquare(placed)];
     before.whiteToMove = mover == kWhite ? 1 : 0;
-    if (before.IsLegalMove(placed % 8, placed / 8) != 1) {
+    if (!before.IsLegalSquare(placed)) {
       return "square " + std::to_string(placed) + " was not a legal move";
     }
-    MoveRecord record;
-    InitMoveRecord(record, placed % 8, placed / 8);
-    before.FlipDiscs(record);
-    before.PlaceDisc(placed % 8, placed / 8);
+    before.Play(placed);
     if (before.cells != now.cells) {
       return "the discs after square " + std::to_string(placed) + " are not the ones it flips";
     }

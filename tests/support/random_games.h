@@ -26,22 +26,14 @@ inline std::vector<GamePosition> RandomGame(std::uint32_t seed) {
   current.board.SetStartPosition();
   for (;;) {
     positions.push_back(current);
-    std::vector<int> squares;
-    for (int x = 0; x < 8; ++x) {
-      for (int y = 0; y < 8; ++y) {
-        if (current.board.IsLegalMove(x, y) == 1) squares.push_back(SquareNumber(x, y));
-      }
-    }
+    const std::vector<int> squares = current.board.LegalSquares();
     if (squares.empty()) {
       if (!current.board.HasLegalMoveFor(-current.board.MoverColour())) return positions;
       current.board.ToggleSideToMove();
       continue;
     }
     const int square = squares[random() % squares.size()];
-    MoveRecord record;
-    InitMoveRecord(record, square % 8, square / 8);
-    current.board.FlipDiscs(record);
-    current.board.PlaceDisc(square % 8, square / 8);
+    current.board.Play(square);
     ++current.moveCount;
   }
 }

@@ -9,14 +9,14 @@ namespace reversi::testing {
 
 inline int FirstLegalSquare(const Board& board) {
   for (int square = 0; square < kSquares; ++square) {
-    if (board.IsLegalMove(square % 8, square / 8) == 1) return square;
+    if (board.IsLegalSquare(square)) return square;
   }
   return kNoMove;
 }
 
 inline int LastLegalSquare(const Board& board) {
   for (int square = kSquares - 1; square >= 0; --square) {
-    if (board.IsLegalMove(square % 8, square / 8) == 1) return square;
+    if (board.IsLegalSquare(square)) return square;
   }
   return kNoMove;
 }

@@ -125,7 +125,7 @@ void WindowStressTest::clicksWhileTheComputerThinksChangeNothing() {
     if (game.state().gameActive == 0) break;
     int legal = -1;
     for (int square = kSquares - 1; square >= 0; --square) {
-      if (game.state().board.IsLegalMove(square % 8, square / 8) == 1) legal = square;
+      if (game.state().board.IsLegalSquare(square)) legal = square;
     }
     QVERIFY(legal >= 0);
     const int movesBefore = game.state().moveCount;
@@ -204,7 +204,7 @@ void WindowStressTest::closingDuringTheResultBoxStillLearns() {
     QTRY_VERIFY_WITH_TIMEOUT(!game.computerBusy() || view.closing(), 10000);
     if (game.state().gameActive == 0 || view.closing()) break;
     for (int square = 0; square < kSquares; ++square) {
-      if (game.state().board.IsLegalMove(square % 8, square / 8) == 1) {
+      if (game.state().board.IsLegalSquare(square)) {
         QTest::mouseClick(&view, Qt::LeftButton, {}, CentreOf(square));
         break;
       }
@@ -239,7 +239,7 @@ void WindowStressTest::closingDuringALevelNineTurnKeepsWhatWasLearned() {
       QTRY_VERIFY_WITH_TIMEOUT(!game.computerBusy(), 10000);
       if (game.state().gameActive == 0) break;
       for (int square = kSquares - 1; square >= 0; --square) {
-        if (game.state().board.IsLegalMove(square % 8, square / 8) == 1) {
+        if (game.state().board.IsLegalSquare(square)) {
           QTest::mouseClick(&view, Qt::LeftButton, {}, CentreOf(square));
           break;
         }

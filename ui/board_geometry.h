@@ -1,0 +1,23 @@
+// Where the squares lie in the window's 400 x 400 board area. The one place where pixels
+// become squares: the window's clicks and reversi-cli's pixel form of a move. Qt-free, so
+// the developer tool shares it.
+#pragma once
+
+#include <optional>
+
+#include "core/types.h"
+
+namespace reversi::ui {
+
+inline constexpr int kSquarePixels = 50;
+inline constexpr int kBoardPixels = kBoardSize * kSquarePixels;
+
+// The square under pixel (px, py) of the board area, or nothing beyond the board.
+constexpr std::optional<int> SquareAtPixel(int px, int py) {
+  const int x = px / kSquarePixels;
+  const int y = py / kSquarePixels;
+  if (!OnBoard(x, y)) return std::nullopt;
+  return SquareNumber(x, y);
+}
+
+}  // namespace reversi::ui
