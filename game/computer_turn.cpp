@@ -13,7 +13,7 @@ void Game::StartComputerTurn() {
   host_.ScheduleComputerTurn();
 }
 
-void Game::ComputerTurn() {
+void Game::RunComputerTurn() {
   if (state_.useLearned != 0) {
     const std::optional<int> learned =
         store_.LookupLearnedMove(state_.board, state_.ComputerColour());
@@ -50,7 +50,7 @@ void Game::PlayComputerMove(int square) {
   }
   state_.board.ToggleSideToMove();
   pendingHumanPasses_ += 1;
-  ComputerTurn();
+  RunComputerTurn();
 }
 
 void Game::EndComputerTurnChain() {

@@ -52,10 +52,10 @@ class Game {
   std::optional<int> LearnedMoveForHuman() const;
 
   // The computer's turn, driven by the host: the game starts it (StartComputerTurn), the
-  // host schedules it (GameHost::ScheduleComputerTurn) and then runs it (ComputerTurn);
+  // host schedules it (GameHost::ScheduleComputerTurn) and then runs it (RunComputerTurn);
   // a search asked for by GameHost::RequestSearch ends in OnSearchResult with its square
   // (outside 0..63: no move).
-  void ComputerTurn();
+  void RunComputerTurn();
   void OnSearchResult(int square);
 
  private:

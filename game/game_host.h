@@ -16,7 +16,7 @@ class GameHost {
   // Shows a result text modally; returns when the user has closed it.
   virtual void ShowResult(const std::string& text) = 0;
   // The computer's turn has been started (the busy flag is already set): call
-  // Game::ComputerTurn soon. The window does it from its event loop; a synchronous host
+  // Game::RunComputerTurn soon. The window does it from its event loop; a synchronous host
   // may call it at once.
   virtual void ScheduleComputerTurn() = 0;
   // Searches the request's position and answers with Game::OnSearchResult(square), at

@@ -6,7 +6,7 @@ namespace reversi {
 
 void SynchronousHost::ScheduleComputerTurn() {
   assert(game_ != nullptr);
-  game_->ComputerTurn();
+  game_->RunComputerTurn();
 }
 
 void SynchronousHost::RequestSearch(const SearchRequest& request) {

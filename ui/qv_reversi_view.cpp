@@ -101,7 +101,7 @@ void CQvReversiView::ScheduleComputerTurn() {
 
 void CQvReversiView::RunComputerTurn() {
   if (closing_) return;
-  game_.ComputerTurn();
+  game_.RunComputerTurn();
   emit gameStateChanged();
 }
 
@@ -111,7 +111,7 @@ void CQvReversiView::RequestSearch(const SearchRequest& request) {
     // On the worker thread: hand the square to the UI thread. The call is dropped if the
     // view is gone by then.
     QMetaObject::invokeMethod(
-        this, [this, square = result.square] { OnSearchFinished(square); }, Qt::QueuedConnection);
+        this, [this, square = result.square] { OnSearchResult(square); }, Qt::QueuedConnection);
   });
   if (started) return;
   // No thread to be had: search here rather than leave the computer stuck on its move.
@@ -119,7 +119,7 @@ void CQvReversiView::RequestSearch(const SearchRequest& request) {
   game_.OnSearchResult(searcher_.Search(request, neverStop).square);
 }
 
-void CQvReversiView::OnSearchFinished(int square) {
+void CQvReversiView::OnSearchResult(int square) {
   worker_.Join();
   if (closing_) return;
   game_.OnSearchResult(square);

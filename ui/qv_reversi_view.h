@@ -64,7 +64,7 @@ class CQvReversiView : public QWidget, public GameHost {
 
  private:
   void RunComputerTurn();
-  void OnSearchFinished(int square);
+  void OnSearchResult(int square);
   void DrawFrame();
 
   Searcher& searcher_;

@@ -117,7 +117,7 @@ class ThreadedHost : public GameHost {
 
   void Repaint() override {}
   void ShowResult(const std::string&) override {}
-  void ScheduleComputerTurn() override { game_->ComputerTurn(); }
+  void ScheduleComputerTurn() override { game_->RunComputerTurn(); }
   void RequestSearch(const SearchRequest& request) override {
     ASSERT_TRUE(worker_.Start(request, [this](const SearchResult& result) {
       const std::lock_guard<std::mutex> lock(mutex_);

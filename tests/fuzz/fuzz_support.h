@@ -64,7 +64,7 @@ class AuditingHost : public GameHost {
     searchesAtRepaint.push_back(searches);
   }
   void ShowResult(const std::string&) override { ++results; }
-  void ScheduleComputerTurn() override { game_->ComputerTurn(); }
+  void ScheduleComputerTurn() override { game_->RunComputerTurn(); }
   void RequestSearch(const SearchRequest& request) override {
     ++searches;
     game_->OnSearchResult(testing::FirstLegalSquare(request.board));

@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   game.Repaint();
   if (state.gameActive == 0) return 0;
   host.searchesAtRepaint.clear();
-  game.ComputerTurn();
+  game.RunComputerTurn();
   if (host.searchesAtRepaint.empty()) std::abort();
   if (expected) {
     // The learned move is shown before any search; a chain of moves may search after it.

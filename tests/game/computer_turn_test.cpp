@@ -213,7 +213,7 @@ TEST_F(ComputerTurnTest, AMoveThatLeavesNeitherSideAMoveEndsTheGame) {
     OOOOOX.X)",
                 11, 0);
   game_.mutable_state().board.whiteToMove = 1;  // the turn that black's move started
-  game_.ComputerTurn();
+  game_.RunComputerTurn();
   EXPECT_EQ(BoardRows(game_.state().board)[7], "OOOOOOOX");
   ASSERT_EQ(host_.results.size(), 1u);
   EXPECT_EQ(host_.results[0], "You Win!");  // 9 of 16 discs

@@ -61,7 +61,7 @@ TEST(LevelsTest, TheRootDepthFollowsTheMoveCount) {
     state.gameActive = 1;
     state.humanIsWhite = 1;  // the computer, black, is to move on the start position
     state.moveCount = c.moveCount;
-    game.ComputerTurn();
+    game.RunComputerTurn();
     ASSERT_EQ(host.requests.size(), 1u);
     const SearchRequest& request = host.requests[0];
     EXPECT_EQ(request.rootDepth, c.rootDepth) << "level " << c.level << " move " << c.moveCount;

@@ -199,7 +199,7 @@ TEST_F(LearnedMoveLookupTest, DamagedFilesNeverGiveAnIllegalMove) {
 
     // The computer plays black: a learned move without a search, or a search.
     state.humanIsWhite = 1;
-    game.ComputerTurn();
+    game.RunComputerTurn();
     const int played = c.expected.value_or(FirstLegalSquare(position));
     EXPECT_EQ(host.requests.size(), c.expected ? 0u : 1u);
     EXPECT_EQ(game.state().board.At(played % 8, played / 8), kBlack);

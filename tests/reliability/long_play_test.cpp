@@ -94,7 +94,7 @@ class ReplayHost : public GameHost {
     if (!searchesAtFirstRepaint) searchesAtFirstRepaint = searches;
   }
   void ShowResult(const std::string&) override {}
-  void ScheduleComputerTurn() override { game_->ComputerTurn(); }
+  void ScheduleComputerTurn() override { game_->RunComputerTurn(); }
   void RequestSearch(const SearchRequest& request) override {
     ++searches;
     const std::vector<int> legal = LegalSquares(request.board);
@@ -304,7 +304,7 @@ class LongPlayTest : public ::testing::Test {
     state.gameActive = 1;
     // The replay must not learn: its moves are no game of the player's.
     state.writeLearned = 0;
-    replay.ComputerTurn();
+    replay.RunComputerTurn();
     EXPECT_EQ(host.searchesAtFirstRepaint, 0) << name;
     EXPECT_EQ(replay.state().board.cells[BoardIndexOfSquare(square)], position->MoverColour())
         << name << " holds " << square;

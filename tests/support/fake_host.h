@@ -28,13 +28,13 @@ class FakeHost : public GameHost {
   void ShowResult(const std::string& text) override { results.push_back(text); }
   void ScheduleComputerTurn() override {
     ++scheduledTurns;
-    if (runTurnsAtOnce) game_->ComputerTurn();
+    if (runTurnsAtOnce) game_->RunComputerTurn();
   }
   void RequestSearch(const SearchRequest& request) override {
     requests.push_back(request);
     if (search) game_->OnSearchResult(search(request));
   }
-  void RunScheduledTurn() { game_->ComputerTurn(); }
+  void RunScheduledTurn() { game_->RunComputerTurn(); }
 
  private:
   Game* game_ = nullptr;
