@@ -87,8 +87,8 @@ void Game::ToggleShowLegalMoves() {
   Repaint();
 }
 
-void Game::ToggleShowBestMove() {
-  state_.showBestMove = state_.showBestMove == 0 ? 1 : 0;
+void Game::ToggleShowLearnedMove() {
+  state_.showLearnedMove = state_.showLearnedMove == 0 ? 1 : 0;
   Repaint();
 }
 

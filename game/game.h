@@ -46,7 +46,7 @@ class Game {
   void ToggleWriteLearned();
   void ToggleShowLegalMoves();
   // The star on the learned move that the store holds for the human.
-  void ToggleShowBestMove();
+  void ToggleShowLearnedMove();
 
   // The learned move that the board marks for the human, if the store holds a legal one.
   std::optional<int> LearnedMoveForHuman() const;

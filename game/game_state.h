@@ -22,7 +22,7 @@ struct GameState {
   // Times the human had to pass after a computer move.
   int passCount = 0;
   // The star on the learned move for the human (the menu's "best move" switch).
-  int showBestMove = 1;
+  int showLearnedMove = 1;
 
   int HumanColour() const { return humanIsWhite != 0 ? kWhite : kBlack; }
   int ComputerColour() const { return -HumanColour(); }

@@ -119,7 +119,7 @@ bool ShowsHumanHints(const GameState& state) {
 }
 
 bool ShowsLearnedMarker(const GameState& state) {
-  return ShowsHumanHints(state) && state.showBestMove != 0;
+  return ShowsHumanHints(state) && state.showLearnedMove != 0;
 }
 
 void DrawBoardFrame(QImage& target, const GameState& state, std::optional<int> markerSquare,

@@ -41,7 +41,7 @@ MainMenu::MainMenu(QMenuBar& bar, CQvReversiView& view, QObject& frame)
   for (QAction* toggle : {legal, best, read, write})
     toggle->setCheckable(true);
   connect(legal, &QAction::triggered, &view, &CQvReversiView::ToggleShowLegalMoves);
-  connect(best, &QAction::triggered, &view, &CQvReversiView::ToggleShowBestMove);
+  connect(best, &QAction::triggered, &view, &CQvReversiView::ToggleShowLearnedMove);
   connect(read, &QAction::triggered, &view, &CQvReversiView::ToggleUseLearned);
   connect(write, &QAction::triggered, &view, &CQvReversiView::ToggleWriteLearned);
 
@@ -87,7 +87,7 @@ void MainMenu::UpdateCommandStates() {
   Action(ID_LEARN_WRITE)->setChecked(state.writeLearned != 0);
   Action(ID_LEARN_WRITE)->setEnabled(LevelAllowsWritingLearned(depth));
   Action(ID_VIEW_LEGAL_MOVES)->setChecked(state.showLegalMoves != 0);
-  Action(ID_VIEW_BEST_MOVE)->setChecked(state.showBestMove != 0);
+  Action(ID_VIEW_BEST_MOVE)->setChecked(state.showLearnedMove != 0);
 }
 
 }  // namespace reversi::ui

@@ -70,8 +70,8 @@ void CQvReversiView::ToggleShowLegalMoves() {
   emit gameStateChanged();
 }
 
-void CQvReversiView::ToggleShowBestMove() {
-  game_.ToggleShowBestMove();
+void CQvReversiView::ToggleShowLearnedMove() {
+  game_.ToggleShowLearnedMove();
   emit gameStateChanged();
 }
 

@@ -40,7 +40,7 @@ class CQvReversiView : public QWidget, public GameHost {
   void ToggleUseLearned();
   void ToggleWriteLearned();
   void ToggleShowLegalMoves();
-  void ToggleShowBestMove();
+  void ToggleShowLearnedMove();
 
   // Stops the computer for good (sets the stop flag and waits for the worker). Called
   // when the window closes, before anything the worker might reach is destroyed.

@@ -61,7 +61,7 @@ TEST_F(GameTest, StartsWithoutAGameAndWithTheDefaults) {
   EXPECT_EQ(state.useLearned, 1);
   EXPECT_EQ(state.writeLearned, 1);
   EXPECT_EQ(state.showLegalMoves, 1);
-  EXPECT_EQ(state.showBestMove, 1);
+  EXPECT_EQ(state.showLearnedMove, 1);
   EXPECT_EQ(game_.settings().searchDepth, 5);
   EXPECT_EQ(game_.settings().endgameThreshold, 48);
   EXPECT_FALSE(game_.computerBusy());

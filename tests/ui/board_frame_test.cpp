@@ -242,7 +242,7 @@ void BoardFrameTest::markerNeedsAValidSquareAndTheHumansTurn() {
   ended.gameActive = 0;
   QCOMPARE(CountPixels(DrawFrame(ended, 19), QRect(0, 0, 400, 400), kStarYellow), 0);
   GameState markerOff = humanToMove;
-  markerOff.showBestMove = 0;
+  markerOff.showLearnedMove = 0;
   QCOMPARE(CountPixels(DrawFrame(markerOff, 19), QRect(0, 0, 400, 400), kStarYellow), 0);
   // Whether the computer uses learned moves plays no part in the marker.
   GameState notUsing = humanToMove;
@@ -282,9 +282,9 @@ void BoardFrameTest::markerComesFromTheLearnedMoveFile() {
   const QRect cell(markedSquare % 8 * 50 + 5, markedSquare / 8 * 50 + 5, 38, 38);
   QCOMPARE(CountPixels(image, cell, kStarYellow), yellow);
   // Switched off, the marker goes at once; on the computer's turn it is not shown.
-  view.ToggleShowBestMove();
+  view.ToggleShowLearnedMove();
   QCOMPARE(CountPixels(image, image.rect(), kStarYellow), 0);
-  view.ToggleShowBestMove();
+  view.ToggleShowLearnedMove();
   QVERIFY(CountPixels(image, image.rect(), kStarYellow) > 0);
 }
 
