@@ -5,8 +5,9 @@
 namespace reversi {
 
 BitboardEvaluator::BitboardEvaluator(const EvaluationContext& context)
-    : discRegime_(context.moveCount > 10 && context.moveCount > context.endgameThreshold),
-      mobilityWeight_(context.humanIsWhite == 0 ? 3 : -3),
+    : discRegime_(context.moveCount > kOpeningMoves &&
+                  context.moveCount > context.endgameThreshold),
+      mobilityWeight_(context.humanIsWhite == 0 ? kMobilityWeight : -kMobilityWeight),
       computerIsWhite_(context.humanIsWhite == 0) {
   std::size_t classes = 0;
   for (int square = 0; square < kSquares; ++square) {

@@ -1,14 +1,6 @@
 #include "engine/evaluation.h"
 
 namespace reversi {
-namespace {
-
-constexpr int kMobilityWeight = 3;
-// Before move 11 the weights decide whatever the threshold says.
-constexpr int kOpeningMoves = 10;
-
-}  // namespace
-
 int WeightedScore(const Board& board) {
   int sum = 0;
   for (int i = 0; i < kSquares; ++i)

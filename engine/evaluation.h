@@ -15,6 +15,13 @@ struct EvaluationContext {
   int endgameThreshold = 48;
 };
 
+// Each legal square of the side to move is worth this much before the endgame.
+inline constexpr int kMobilityWeight = 3;
+// Up to this move count the weights decide, whatever the endgame threshold says.
+inline constexpr int kOpeningMoves = 10;
+// Beyond every score of a position (they lie within -600..600): the searches' bounds.
+inline constexpr int kInfinity = 10000;
+
 // Indexed like the board (x*8+y); symmetric, so it reads the same either way.
 inline constexpr std::array<int, 64> squareWeights{
     45,  -11, 4,  -1, -1, 4,  -11, 45,  -11, -16, -1, -3, -3, -1, -16, -11,

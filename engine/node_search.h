@@ -13,9 +13,6 @@
 
 namespace reversi {
 
-// Beyond every score (they lie within -600..600).
-inline constexpr int kInfinity = 10000;
-
 // The legal moves of one node, handed out best-first on demand: a node that is cut off
 // after its first move never pays for sorting the rest. Each move keeps what ordering it
 // already computed (its flips and the reply moves of the position it leads to), so the

@@ -77,8 +77,7 @@ int ReferenceAlphaBeta::AlphaBeta(int maximising, int depth, int mayPass, int al
 SearchResult ReferenceSearch::Search(const SearchRequest& request, const std::atomic<bool>& stop) {
   assert(request.rootDepth >= 1);
   ReferenceAlphaBeta search(request, &stop);
-  const int root = search.AlphaBeta(1, request.rootDepth, 1, -ReferenceAlphaBeta::kInfinity,
-                                    ReferenceAlphaBeta::kInfinity);
+  const int root = search.AlphaBeta(1, request.rootDepth, 1, -kInfinity, kInfinity);
   SearchResult result;
   result.nodes = search.nodes();
   if (search.stopped() || !IsSquareNumber(root)) return result;

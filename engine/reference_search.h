@@ -18,9 +18,6 @@ namespace reversi {
 // AlphaBeta on positions they build to check each rule of the search on its own.
 class ReferenceAlphaBeta {
  public:
-  // The bounds that stand for minus and plus infinity; every evaluation lies inside.
-  static constexpr int kInfinity = 9999;
-
   // `stop` may be null for a search that is never stopped.
   ReferenceAlphaBeta(const SearchRequest& request, const std::atomic<bool>* stop);
 

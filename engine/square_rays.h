@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/board.h"
 #include "core/types.h"
 
 namespace reversi {
@@ -19,18 +20,16 @@ struct alignas(64) SquareRays {
 
 namespace square_rays_detail {
 
-struct Direction {
-  int dx;
-  int dy;
-};
-inline constexpr std::array<Direction, 8> kDirections{
-    {{1, 0}, {0, 1}, {-1, 1}, {1, 1}, {-1, 0}, {0, -1}, {1, -1}, {-1, -1}}};
+// The board's eight directions in ray order: the four towards higher square numbers first.
+inline constexpr std::array<Direction, 8> kRayDirections{
+    kDirections[0], kDirections[1], kDirections[7], kDirections[4],
+    kDirections[2], kDirections[3], kDirections[6], kDirections[5]};
 
 constexpr std::array<SquareRays, kSquares> MakeSquareRays() {
   std::array<SquareRays, kSquares> table{};
   for (int square = 0; square < kSquares; ++square) {
-    for (std::size_t r = 0; r < kDirections.size(); ++r) {
-      const Direction direction = kDirections[r];
+    for (std::size_t r = 0; r < kRayDirections.size(); ++r) {
+      const Direction direction = kRayDirections[r];
       std::uint64_t squares = 0;
       for (int x = square % 8 + direction.dx, y = square / 8 + direction.dy; OnBoard(x, y);
            x += direction.dx, y += direction.dy) {

@@ -4,9 +4,10 @@
 namespace reversi::ui {
 
 inline constexpr char kAppName[] = "Quorvalen for ReversiGame";
-inline constexpr char kAppVersion[] = "2.1.1";
+// REVERSI_VERSION is the project's version in CMakeLists.txt, handed over by the build.
+inline constexpr char kAppVersion[] = REVERSI_VERSION;
 // Caption and text of the about box.
-inline constexpr char kAppNameAndVersion[] = "Quorvalen for ReversiGame 2.1.1";
+inline constexpr char kAppNameAndVersion[] = "Quorvalen for ReversiGame " REVERSI_VERSION;
 // Matches the .desktop entry, so that the desktop groups the window with its launcher.
 inline constexpr char kDesktopFileName[] = "qvreversi";
 

@@ -11,8 +11,6 @@
 namespace reversi {
 namespace {
 
-constexpr int kInfinity = ReferenceAlphaBeta::kInfinity;
-
 Board Picture(const std::string& picture, int whiteToMove = 0) {
   std::optional<Board> board = BoardFromPicture(picture);
   EXPECT_TRUE(board.has_value()) << picture;
