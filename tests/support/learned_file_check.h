@@ -110,7 +110,7 @@ inline std::optional<std::string> LearnedFileFault(const std::filesystem::path& 
                              std::istreambuf_iterator<char>());
   const std::optional<int> move = MoveOfLearnedContents(contents);
   if (!move) return "'" + name + "' holds '" + contents + "', not a square and a line break";
-  if (board->IsLegalMove(*move % 8, *move / 8) != 1) {
+  if (!board->IsLegalSquare(*move)) {
     return "'" + name + "' holds " + std::to_string(*move) + ", illegal in its position";
   }
   return std::nullopt;
