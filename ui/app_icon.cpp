@@ -15,6 +15,12 @@ QImage DrawAppIcon(int size) {
   icon.fill(Qt::transparent);
   QPainter painter(&icon);
   painter.setRenderHint(QPainter::Antialiasing, true);
+  PaintAppIcon(painter, size);
+  return icon;
+}
+
+void PaintAppIcon(QPainter& painter, double size) {
+  painter.save();
   painter.scale(size / kDesignSize, size / kDesignSize);
 
   // The emblem: a light-blue shield behind the board, showing above it.
@@ -37,7 +43,7 @@ QImage DrawAppIcon(int size) {
       painter.drawEllipse(square.adjusted(1.5, 1.5, -1.5, -1.5));
     }
   }
-  return icon;
+  painter.restore();
 }
 
 QIcon MakeAppIcon() {

@@ -45,8 +45,9 @@ void AppShellTest::applicationNamesItself() {
 
 void AppShellTest::iconShowsTheStartingDiscsUnderTheEmblem_data() {
   QTest::addColumn<int>("size");
-  QTest::newRow("window icon") << 32;
-  QTest::newRow("desktop icon") << 48;
+  // The window's sizes and the icon theme's.
+  for (int size : {16, 24, 32, 48, 64, 128, 256})
+    QTest::newRow(qPrintable(QStringLiteral("%1 px").arg(size))) << size;
 }
 
 void AppShellTest::iconShowsTheStartingDiscsUnderTheEmblem() {
@@ -62,6 +63,8 @@ void AppShellTest::iconShowsTheStartingDiscsUnderTheEmblem() {
   QCOMPARE(at(21.5, 24.5), QColor(Qt::white));
   QCOMPARE(at(21.5, 13.5), QColor(Qt::black));
   QCOMPARE(at(10.5, 24.5), QColor(Qt::black));
+  // Below 32 pixels the squares' corners and the emblem's band blend into their outlines.
+  if (size < 32) return;
   // Green board in the squares' corners, the light-blue emblem above the board.
   QCOMPARE(at(6.5, 9.5), QColor(0, 200, 0));
   QCOMPARE(at(16.0, 4.0), QColor(150, 205, 255));
