@@ -55,6 +55,8 @@ LaunchCommand ParseLaunchCommand(const QStringList& arguments) {
   parser.addOption(headwork);
 
   if (!parser.parse(arguments)) return Reject(parser.errorText());
+  // Qt keeps the text of its own options to itself: process() prints it and exits.
+  if (parser.isSet(QStringLiteral("help-all"))) parser.process(arguments);
   if (parser.isSet(help)) return {LaunchCommand::Action::kShowHelp, parser.helpText(), {}};
   if (parser.isSet(version)) {
     return {LaunchCommand::Action::kShowVersion,

@@ -22,6 +22,10 @@ unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 "$game" --help > "$work/out" 2> "$work/err" || fail "--help exited $?: $(cat "$work/err")"
 grep -q -- "--headwork <DIR>" "$work/out" || fail "--help printed: $(cat "$work/out")"
 
+"$game" --help-all > "$work/out" 2> "$work/err" || fail "--help-all exited $?: $(cat "$work/err")"
+grep -q -- "--headwork <DIR>" "$work/out" && grep -q -- "-platform" "$work/out" ||
+  fail "--help-all printed: $(cat "$work/out")"
+
 for bad in "--level=3" "--headwork" "stray"; do
   QT_QPA_PLATFORM=offscreen "$game" "$bad" > "$work/out" 2> "$work/err"
   status=$?
