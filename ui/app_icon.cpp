@@ -48,7 +48,8 @@ void PaintAppIcon(QPainter& painter, double size) {
 
 QIcon MakeAppIcon() {
   QIcon icon;
-  for (int size : {16, 32, 48})
+  // 64 and 96 are the window's 32 and 48 on a screen at 200 %.
+  for (int size : {16, 32, 48, 64, 96})
     icon.addPixmap(QPixmap::fromImage(DrawAppIcon(size)));
   return icon;
 }

@@ -17,7 +17,7 @@ QImage DrawAppIcon(int size);
 // in the painter's coordinates, from (0, 0) to (size, size).
 void PaintAppIcon(QPainter& painter, double size);
 
-// The icon at 16, 32 and 48 pixels, for the window and the about box; the desktop's icon
+// The icon at 16, 32, 48, 64 and 96 pixels, for the window; the desktop's icon
 // theme gets it at every size from 16 to 256 pixels (render_icon.cpp).
 QIcon MakeAppIcon();
 

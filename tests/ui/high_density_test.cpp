@@ -1,12 +1,15 @@
 // The board on a high-density screen: at a device pixel ratio of 2 (a 200 % desktop) the
 // back buffer has the screen's resolution, and the board's shapes keep their places while
 // their edges and the count text get the detail of a drawing made at that resolution.
+#include <QLabel>
 #include <QPainter>
 #include <QtTest>
 
 #include "core/board_text.h"
 #include "support/temp_dir.h"
 #include "test_searchers.h"
+#include "ui/about_dialog.h"
+#include "ui/app_icon.h"
 #include "ui/board_painter.h"
 #include "ui/main_frame.h"
 #include "ui/marker_bitmap.h"
@@ -87,6 +90,7 @@ class HighDensityTest : public QObject {
   void shapesKeepTheirPlaces();
   void discEdgeIsThatOfANativeDrawing();
   void countTextHasTheDetailOfANativeDrawing();
+  void aboutBoxIconIsDrawnAtTheScreensRatio();
 };
 
 void HighDensityTest::viewDrawsAtTheScreensRatio() {
@@ -202,6 +206,18 @@ void HighDensityTest::countTextHasTheDetailOfANativeDrawing() {
            "the text's ink is not where a native drawing puts it");
   QVERIFY(qAbs(drawn.pixels - expected.pixels) * 10 < expected.pixels);
   QVERIFY(FinerThanALogicalPixel(dense, QRect(15, 370, 230, 27)) > 100);
+}
+
+void HighDensityTest::aboutBoxIconIsDrawnAtTheScreensRatio() {
+  AboutDialog about;
+  auto* icon = about.findChild<QLabel*>(QStringLiteral("aboutIcon"));
+  QVERIFY(icon != nullptr);
+  const QPixmap picture = icon->pixmap();
+  QCOMPARE(picture.devicePixelRatio(), kScreenRatio);
+  QCOMPARE(picture.deviceIndependentSize(), QSizeF(32, 32));
+  QImage expected = DrawAppIcon(64);
+  expected.setDevicePixelRatio(kScreenRatio);
+  QCOMPARE(picture.toImage().convertToFormat(QImage::Format_ARGB32), expected);
 }
 
 }  // namespace reversi::ui
