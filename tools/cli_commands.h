@@ -24,6 +24,15 @@ bool ParseInt(const std::string& text, int lowest, int highest, int& value);
 // "black" or "white" as a colour value; nothing for anything else.
 std::optional<int> ParseColourName(const std::string& text);
 
+// The folder of logs and learned moves: "headwork" in the working directory, which scripts
+// rely on, unless the command is given "--headwork DIR".
+inline constexpr char kHeadworkOption[] = "--headwork";
+inline constexpr char kDefaultHeadwork[] = "headwork";
+
+// The value of the option at args[i] (as in "--headwork DIR"): moves i onto it. Nothing
+// when the value is missing or empty.
+std::optional<std::string> TakeOptionValue(const Arguments& args, std::size_t& i);
+
 // A click may lie anywhere right of and below the board's top left corner; the game
 // ignores clicks beyond the board.
 inline constexpr int kMaxPixel = std::numeric_limits<int>::max();

@@ -26,6 +26,7 @@ struct PlayOptions {
   std::optional<int> level;
   bool noUseLearned = false;
   bool noWriteLearned = false;
+  std::string headwork = kDefaultHeadwork;
   std::vector<Click> clicks;
 };
 
@@ -66,6 +67,10 @@ std::optional<std::string> ParsePlayOptions(const Arguments& args, PlayOptions& 
       options.noUseLearned = true;
     } else if (arg == "--no-write-learned") {
       options.noWriteLearned = true;
+    } else if (arg == kHeadworkOption) {
+      const std::optional<std::string> folder = TakeOptionValue(args, i);
+      if (!folder) return "--headwork needs a folder";
+      options.headwork = *folder;
     } else if (arg.starts_with("--")) {
       return "unknown option '" + arg + "'";
     } else {
@@ -99,7 +104,7 @@ int RunPlay(const Arguments& args) {
   }
   const std::unique_ptr<Searcher> searcher = MakeGameSearcher();
   SynchronousHost host(*searcher);
-  LearningStore store("headwork");
+  LearningStore store(options.headwork);
   Game game(host, store);
   host.Attach(game);
 

@@ -15,18 +15,21 @@ struct Command {
 constexpr Command kCommands[] = {
     {"perft", reversi::cli::RunPerft, "perft DEPTH"},
     {"play", reversi::cli::RunPlay,
-     "play [--as black|white] [--level N] [--no-use-learned] [--no-write-learned] [MOVE ...]\n"
-     "      MOVE: a square a1..h8, clicked at its centre, or a pixel px,py"},
+     "play [--as black|white] [--level N] [--no-use-learned] [--no-write-learned]\n"
+     "      [--headwork DIR] [MOVE ...]\n"
+     "      MOVE: a square a1..h8, clicked at its centre, or a pixel px,py\n"
+     "      DIR: the folder of logs and learned moves (./headwork by default)"},
     {"search", reversi::cli::RunSearch,
      "search --board POSITION --computer black|white --move-count N [--level N]\n"
      "      [--engine reference|fast]\n"
      "      POSITION: 64 squares of X, O or - (a1 b1 ... h8), a space, X or O to move"},
 };
 
-void PrintUsage() {
-  std::fputs("usage: reversi-cli COMMAND [ARGS]\n", stderr);
+void PrintUsage(std::FILE* out) {
+  std::fputs("usage: reversi-cli COMMAND [ARGS]\n", out);
+  std::fputs("       reversi-cli --help | --version\n", out);
   for (const Command& command : kCommands) {
-    std::fprintf(stderr, "  reversi-cli %.*s\n", static_cast<int>(command.usage.size()),
+    std::fprintf(out, "  reversi-cli %.*s\n", static_cast<int>(command.usage.size()),
                  command.usage.data());
   }
 }
@@ -35,14 +38,22 @@ void PrintUsage() {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    PrintUsage();
+    PrintUsage(stderr);
     return 2;
   }
   const std::string_view name = argv[1];
+  if (name == "--help" || name == "-h") {
+    PrintUsage(stdout);
+    return 0;
+  }
+  if (name == "--version") {
+    std::puts("reversi-cli (Quorvalen for ReversiGame) " REVERSI_VERSION);
+    return 0;
+  }
   for (const Command& command : kCommands) {
     if (command.name == name) return command.run(reversi::cli::Arguments(argv + 2, argv + argc));
   }
   std::fprintf(stderr, "reversi-cli: unknown command '%s'\n", argv[1]);
-  PrintUsage();
+  PrintUsage(stderr);
   return 2;
 }

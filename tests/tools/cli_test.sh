@@ -60,6 +60,21 @@ expect_output '{"moveCount":3,"passCount":0,"gameActive":1,"whiteToMove":1,"resu
 expect_output '{"moveCount":60,"passCount":2,"gameActive":0,"whiteToMove":0,"results":["You Lose!"],"board":["OXXXXXXO","OOOOOOOO","OOOOXXXO","OOOXOOXO","OOXOOOXX","OOOOOOXX","OOOOOOXX","OOOOOOOO"]}' \
   play --level 2 --no-use-learned --no-write-learned $all_clicks
 
+# The working directory's headwork by default, as scripts expect; --headwork names another.
+opening='{"moveCount":2,"passCount":0,"gameActive":1,"whiteToMove":0,"results":[],"board":["........","........","..OX....","...OX...","...XO...","........","........","........"]}'
+expect_output "$opening" play d3
+[ -s headwork/b_log ] && [ -s headwork/w_log ] || fail "play wrote no logs in ./headwork"
+rm -rf elsewhere
+expect_output "$opening" play --headwork elsewhere d3
+[ -s elsewhere/b_log ] && [ -s elsewhere/w_log ] || fail "play --headwork wrote no logs there"
+[ -e headwork ] && fail "play --headwork still made ./headwork"
+
+# --help and --version answer on standard output.
+"$cli" --version > out || fail "--version exited $?"
+[ "$(cat out)" = "reversi-cli (Quorvalen for ReversiGame) 2.1.1" ] || fail "--version printed: $(cat out)"
+"$cli" --help > out || fail "--help exited $?"
+grep -q -- "--headwork DIR" out && grep -q "perft DEPTH" out || fail "--help printed: $(cat out)"
+
 expect_output '{"square":"f5","nodes":231}' \
   search --board "$start" --computer black --move-count 0 --level 4 --engine reference
 expect_output '{"square":"pass","nodes":1}' \
@@ -79,6 +94,9 @@ expect_rejected play --level 10
 expect_rejected play --level
 expect_rejected play --as red
 expect_rejected play --frobnicate
+expect_rejected play --headwork
+expect_rejected play --headwork ""
+expect_rejected --frobnicate
 expect_rejected play i1
 expect_rejected play a9
 expect_rejected play -- d3
