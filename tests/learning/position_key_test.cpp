@@ -148,9 +148,9 @@ TEST(PositionKeyTest, PositionFromKeyDigitsReadsOnlyWellFormedLines) {
   expected.whiteToMove = 1;
   EXPECT_EQ(*start, expected);
 
-  for (const std::string& bad :
-       {kStartSquares, kStartSquares + "2", kStartSquares + "00",
-        "3" + kStartSquares.substr(1) + "0", " " + kStartSquares.substr(1) + "0", std::string()}) {
+  for (const std::string& bad : {kStartSquares, kStartSquares + "2", kStartSquares + "00",
+                                 std::string("3") + kStartSquares.substr(1) + "0",
+                                 std::string(" ") + kStartSquares.substr(1) + "0", std::string()}) {
     EXPECT_FALSE(PositionFromKeyDigits(bad)) << bad;
   }
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <map>
@@ -145,14 +146,20 @@ int ColourOf(const GameLine& game) {
 TEST(MatchTest, ASeededMatchHasAFixedSummary) {
   TempDir dir;
   const std::string arguments =
-      "--opponent random --games 4 --level 5 --seed 7 --openings 2 --block 2 "
+      "--opponent random --games 6 --level 5 --seed 7 --openings 2 --block 3 "
       "--games-out games.jsonl --headwork hw";
   const CliRun run = RunMatch(dir.path(), arguments);
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, "FIXME");
+  EXPECT_EQ(run.out,
+            "level 5, use learned on, write learned on, against random, 6 games, seed 7, "
+            "openings 2, headwork hw\n"
+            "games        won drawn  lost   disc diff (se)   learned    files\n"
+            "1-3            3     0     0   +40.00 ( 8.33)     0.0 %      164\n"
+            "4-6            3     0     0   +42.00 ( 5.03)     2.2 %      300\n"
+            "all            6     0     0   +41.00 ( 4.37)     1.1 %      300\n");
 
   const std::vector<GameLine> games = ReadGames(dir.path() / "games.jsonl");
-  ASSERT_EQ(games.size(), 4u);
+  ASSERT_EQ(games.size(), 6u);
   for (std::size_t i = 0; i < games.size(); ++i) {
     SCOPED_TRACE(i);
     ReplayGame(games[i]);
@@ -219,7 +226,9 @@ TEST(MatchTest, LearnedMovesAreExactlyThoseTheHeadworkHolds) {
       const bool counted = std::find(game.learnedPlies.begin(), game.learnedPlies.end(),
                                      static_cast<int>(ply)) != game.learnedPlies.end();
       EXPECT_EQ(counted, stored.has_value()) << "ply " << ply;
-      if (stored) EXPECT_EQ(SquareName(*stored), game.moves[ply]);
+      if (stored) {
+        EXPECT_EQ(SquareName(*stored), game.moves[ply]);
+      }
       learned += counted ? 1 : 0;
     }
   }
