@@ -149,6 +149,9 @@ int RunMatch(const Arguments& args) {
 
   GameTally all;
   GameTally block;
+  // Learning may help one colour and hurt the other: the computer copies the winner.
+  GameTally asBlack;
+  GameTally asWhite;
   MatchProgress progress(options.games);
   std::vector<int> opening;
   for (int number = 1; number <= options.games; ++number) {
@@ -165,6 +168,7 @@ int RunMatch(const Arguments& args) {
     if (gamesOut) std::fprintf(gamesOut.get(), "%s\n", GameJson(number, record).c_str());
     all.Add(record);
     block.Add(record);
+    (record.computerColour == kBlack ? asBlack : asWhite).Add(record);
     if (block.games() == options.block || number == options.games) {
       const std::string label =
           std::to_string(number - block.games() + 1) + "-" + std::to_string(number);
@@ -176,7 +180,8 @@ int RunMatch(const Arguments& args) {
     if (options.progress) progress.GameDone(number);
   }
   if (options.progress) progress.Finish();
-  std::printf("%s\n", all.Row("all").c_str());
+  std::printf("%s\n%s\n%s\n", all.Row("all").c_str(), asBlack.Row("as black").c_str(),
+              asWhite.Row("as white").c_str());
   try {
     opponent->Finish();
   } catch (const MatchError& error) {

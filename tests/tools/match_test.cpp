@@ -156,7 +156,9 @@ TEST(MatchTest, ASeededMatchHasAFixedSummary) {
             "games        won drawn  lost   disc diff (se)   learned    files\n"
             "1-3            3     0     0   +40.00 ( 8.33)     0.0 %      164\n"
             "4-6            3     0     0   +42.00 ( 5.03)     2.2 %      300\n"
-            "all            6     0     0   +41.00 ( 4.37)     1.1 %      300\n");
+            "all            6     0     0   +41.00 ( 4.37)     1.1 %      300\n"
+            "as black       3     0     0   +32.00 ( 2.31)     2.2 %      252\n"
+            "as white       3     0     0   +50.00 ( 3.06)     0.0 %      300\n");
 
   const std::vector<GameLine> games = ReadGames(dir.path() / "games.jsonl");
   ASSERT_EQ(games.size(), 6u);
