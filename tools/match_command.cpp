@@ -109,7 +109,8 @@ int RunMatch(const Arguments& args) {
   }
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> gamesOut(nullptr, std::fclose);
   if (!options.gamesOut.empty()) {
-    gamesOut.reset(std::fopen(options.gamesOut.c_str(), "w"));
+    // Close-on-exec ("e"): an engine started later does not inherit the file.
+    gamesOut.reset(std::fopen(options.gamesOut.c_str(), "we"));
     if (!gamesOut) {
       std::fprintf(stderr, "reversi-cli: cannot write '%s'\n", options.gamesOut.c_str());
       return 1;

@@ -3,7 +3,9 @@
 // write down the plies of the game and where each of the computer's moves came from.
 #pragma once
 
+#include <atomic>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
