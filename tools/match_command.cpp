@@ -163,7 +163,7 @@ int RunMatch(const Arguments& args) {
     try {
       record = PlayMatchGame(game, host, *opponent, firstOfPair ? kBlack : kWhite, opening);
     } catch (const MatchError& error) {
-      if (options.progress) progress.Finish();
+      if (options.progress) progress.Clear();
       return MatchFailure(number, error.what());
     }
     if (gamesOut) std::fprintf(gamesOut.get(), "%s\n", GameJson(number, record).c_str());
@@ -173,14 +173,14 @@ int RunMatch(const Arguments& args) {
     if (block.games() == options.block || number == options.games) {
       const std::string label =
           std::to_string(number - block.games() + 1) + "-" + std::to_string(number);
-      if (options.progress) progress.Finish();
+      if (options.progress) progress.Clear();
       std::printf("%s\n", block.Row(label).c_str());
       std::fflush(stdout);
       block = GameTally();
     }
     if (options.progress) progress.GameDone(number);
   }
-  if (options.progress) progress.Finish();
+  if (options.progress) progress.Clear();
   std::printf("%s\n%s\n%s\n", all.Row("all").c_str(), asBlack.Row("as black").c_str(),
               asWhite.Row("as white").c_str());
   try {

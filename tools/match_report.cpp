@@ -1,5 +1,6 @@
 #include "tools/match_report.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
@@ -152,14 +153,25 @@ void MatchProgress::GameDone(int gamesDone) {
   lastLine_ = now;
   const auto elapsed = now - start_;
   const auto left = elapsed / gamesDone * (totalGames_ - gamesDone);
-  std::fprintf(stderr, "%smatch: %d/%d games, %s elapsed, about %s left%s", terminal_ ? "\r" : "",
-               gamesDone, totalGames_, Clock(elapsed).c_str(), Clock(left).c_str(),
-               terminal_ ? "  " : "\n");
+  char line[128];
+  const int length =
+      std::snprintf(line, sizeof line, "match: %d/%d games, %s elapsed, about %s left", gamesDone,
+                    totalGames_, Clock(elapsed).c_str(), Clock(left).c_str());
+  if (terminal_) {
+    // Spaces rub out the end of a longer line shown before.
+    std::fprintf(stderr, "\r%s%*s", line, std::max(0, shownLength_ - length), "");
+    shownLength_ = std::max(shownLength_, length);
+  } else {
+    std::fprintf(stderr, "%s\n", line);
+  }
   std::fflush(stderr);
 }
 
-void MatchProgress::Finish() {
-  if (terminal_) std::fputc('\n', stderr);
+void MatchProgress::Clear() {
+  if (!terminal_ || shownLength_ == 0) return;
+  std::fprintf(stderr, "\r%*s\r", shownLength_, "");
+  std::fflush(stderr);
+  shownLength_ = 0;
 }
 
 }  // namespace reversi::cli

@@ -46,14 +46,15 @@ class MatchProgress {
  public:
   explicit MatchProgress(int totalGames);
   void GameDone(int gamesDone);
-  // Ends the line on a terminal.
-  void Finish();
+  // Rubs the line out on a terminal, before a summary row is printed and at the end.
+  void Clear();
 
  private:
   int totalGames_;
   bool terminal_;
   std::chrono::steady_clock::time_point start_;
   std::chrono::steady_clock::time_point lastLine_;
+  int shownLength_ = 0;
 };
 
 }  // namespace reversi::cli
