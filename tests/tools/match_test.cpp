@@ -179,12 +179,13 @@ TEST(MatchTest, ASeededMatchHasAFixedSummary) {
   EXPECT_EQ(ReadBytes(again.path() / "games.jsonl"), ReadBytes(dir.path() / "games.jsonl"));
 }
 
-// Learning on: the games learn files and later games play learned moves. Learning off,
-// against the same seeded opponent: no file and no learned move.
+// Learning on: the games learn files (in the working directory's headwork unless told
+// otherwise) and later games play learned moves. Learning off, against the same seeded
+// opponent: no file and no learned move.
 TEST(MatchTest, LearningOnPlaysLearnedMovesAndLearningOffNone) {
   TempDir dir;
   const std::string common = "--opponent random --games 6 --level 5 --seed 3 ";
-  ASSERT_EQ(RunMatch(dir.path(), common + "--games-out on.jsonl --headwork on").status, 0);
+  ASSERT_EQ(RunMatch(dir.path(), common + "--games-out on.jsonl").status, 0);
   ASSERT_EQ(RunMatch(dir.path(), common + "--games-out off.jsonl --headwork off --no-use-learned "
                                           "--no-write-learned")
                 .status,
@@ -196,7 +197,7 @@ TEST(MatchTest, LearningOnPlaysLearnedMovesAndLearningOffNone) {
   }
   const std::vector<GameLine> on = ReadGames(dir.path() / "on.jsonl");
   EXPECT_GT(learnedOn, 0);
-  EXPECT_EQ(on.back().learnedFiles, static_cast<int>(LearnedFiles(dir.path() / "on").size()));
+  EXPECT_EQ(on.back().learnedFiles, static_cast<int>(LearnedFiles(dir.path() / "headwork").size()));
   for (const GameLine& game : ReadGames(dir.path() / "off.jsonl")) {
     EXPECT_EQ(game.learnedMoves, 0);
     EXPECT_EQ(game.learnedFiles, 0);
