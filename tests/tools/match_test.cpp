@@ -190,12 +190,13 @@ TEST(MatchTest, LearningOnPlaysLearnedMovesAndLearningOffNone) {
                                           "--no-write-learned")
                 .status,
             0);
+  const std::vector<GameLine> on = ReadGames(dir.path() / "on.jsonl");
+  ASSERT_EQ(on.size(), 6u);
   int learnedOn = 0;
-  for (const GameLine& game : ReadGames(dir.path() / "on.jsonl")) {
+  for (const GameLine& game : on) {
     learnedOn += game.learnedMoves;
     EXPECT_EQ(game.learnedMoves, static_cast<int>(game.learnedPlies.size()));
   }
-  const std::vector<GameLine> on = ReadGames(dir.path() / "on.jsonl");
   EXPECT_GT(learnedOn, 0);
   EXPECT_EQ(on.back().learnedFiles, static_cast<int>(LearnedFiles(dir.path() / "headwork").size()));
   for (const GameLine& game : ReadGames(dir.path() / "off.jsonl")) {
