@@ -11,6 +11,7 @@ namespace reversi::cli {
 
 using Arguments = std::vector<std::string>;
 
+int RunMatch(const Arguments& args);
 int RunPerft(const Arguments& args);
 int RunPlay(const Arguments& args);
 int RunSearch(const Arguments& args);

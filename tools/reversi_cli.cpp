@@ -13,6 +13,11 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
+    {"match", reversi::cli::RunMatch,
+     "match [--opponent random|level:K|gtp:COMMAND] [--games N] [--level N] [--seed S]\n"
+     "      [--openings PLIES] [--block N] [--games-out FILE] [--headwork DIR]\n"
+     "      [--no-use-learned] [--no-write-learned] [--gtp-timeout SECONDS] [--no-progress]\n"
+     "      COMMAND: a program and its arguments, split at spaces, run without a shell"},
     {"perft", reversi::cli::RunPerft, "perft DEPTH"},
     {"play", reversi::cli::RunPlay,
      "play [--as black|white] [--level N] [--no-use-learned] [--no-write-learned]\n"

@@ -112,6 +112,15 @@ expect_rejected search --board "$start" --computer black --move-count 61
 expect_rejected search --board "$start" --computer black
 expect_rejected search --board "$start" --computer black --move-count 0 --depth 3
 expect_rejected perft -1
+expect_rejected match --level 0
+expect_rejected match --opponent bogus
+expect_rejected match --opponent level:10
+expect_rejected match --opponent gtp:
+expect_rejected match --games 0
+expect_rejected match --openings 21
+expect_rejected match --gtp-timeout 0
+expect_rejected match --games-out
+expect_rejected match --frobnicate
 
 [ "$failures" -eq 0 ] || exit 1
 echo "all reversi-cli checks passed"
