@@ -148,9 +148,14 @@ TEST(PositionKeyTest, PositionFromKeyDigitsReadsOnlyWellFormedLines) {
   expected.whiteToMove = 1;
   EXPECT_EQ(*start, expected);
 
+  // The first square replaced with a character of its own: written as a replace, because
+  // GCC 12 at -O3 warns falsely about "3" + std::string.
+  std::string badDigit = kStartSquares + "0";
+  badDigit[0] = '3';
+  std::string space = badDigit;
+  space[0] = ' ';
   for (const std::string& bad :
-       {kStartSquares, kStartSquares + "2", kStartSquares + "00",
-        "3" + kStartSquares.substr(1) + "0", " " + kStartSquares.substr(1) + "0", std::string()}) {
+       {kStartSquares, kStartSquares + "2", kStartSquares + "00", badDigit, space, std::string()}) {
     EXPECT_FALSE(PositionFromKeyDigits(bad)) << bad;
   }
 }
