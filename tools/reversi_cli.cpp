@@ -34,15 +34,20 @@ void PrintUsage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  reversi::cli::ReserveStandardDescriptors();
   if (argc < 2) {
     PrintUsage();
     return 2;
   }
   const std::string_view name = argv[1];
   for (const Command& command : kCommands) {
-    if (command.name == name) return command.run(reversi::cli::Arguments(argv + 2, argv + argc));
+    if (command.name == name) {
+      return reversi::cli::FinishOutput(
+          command.run(reversi::cli::Arguments(argv + 2, argv + argc)));
+    }
   }
-  std::fprintf(stderr, "reversi-cli: unknown command '%s'\n", argv[1]);
+  std::fprintf(stderr, "reversi-cli: unknown command %s\n",
+               reversi::cli::QuoteArgument(name).c_str());
   PrintUsage();
   return 2;
 }
