@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace reversi::cli {
@@ -18,6 +19,23 @@ int RunSearch(const Arguments& args);
 
 // Prints a usage error on standard error; returns the exit code for it.
 int UsageError(const std::string& message);
+
+// The argument as an error line shows it: in single quotes, a quote, a backslash and every
+// byte that is not printable ASCII escaped (\n, \t, \xHH, ...), and cut after
+// kQuotedArgumentLimit bytes with "..." after the closing quote, so that no argument can
+// break the line, move the cursor or fill the screen.
+std::string QuoteArgument(std::string_view argument);
+inline constexpr std::size_t kQuotedArgumentLimit = 40;
+
+// Puts /dev/null, opened for reading only, on any of the standard descriptors 0, 1 and 2
+// that is closed: no file the program opens can then take the place of its output, and
+// writing to a closed standard output still fails.
+void ReserveStandardDescriptors();
+
+// Flushes standard output. When any of the output could not be written (a full disk, a
+// closed standard output), says so in one line on standard error and returns 1; otherwise
+// returns exitCode.
+int FinishOutput(int exitCode);
 
 // Parses a whole decimal integer within [lowest, highest].
 bool ParseInt(const std::string& text, int lowest, int highest, int& value);

@@ -55,7 +55,7 @@ std::optional<std::string> ParsePlayOptions(const Arguments& args, PlayOptions& 
     if (arg == "--as") {
       if (i + 1 == args.size()) return "--as needs black or white";
       const std::optional<int> colour = ParseColourName(args[++i]);
-      if (!colour) return "--as takes black or white, not '" + args[i] + "'";
+      if (!colour) return "--as takes black or white, not " + QuoteArgument(args[i]);
       options.humanIsWhite = *colour == kWhite;
     } else if (arg == "--level") {
       int level = 0;
@@ -72,10 +72,12 @@ std::optional<std::string> ParsePlayOptions(const Arguments& args, PlayOptions& 
       if (!folder) return "--headwork needs a folder";
       options.headwork = *folder;
     } else if (arg.starts_with("--")) {
-      return "unknown option '" + arg + "'";
+      return "unknown option " + QuoteArgument(arg);
     } else {
       const std::optional<Click> click = ParseClick(arg);
-      if (!click) return "'" + arg + "' is neither a square a1..h8 nor a pixel px,py (0 or more)";
+      if (!click) {
+        return QuoteArgument(arg) + " is neither a square a1..h8 nor a pixel px,py (0 or more)";
+      }
       options.clicks.push_back(*click);
     }
   }
@@ -117,6 +119,12 @@ int RunPlay(const Arguments& args) {
     game.NewGameAsWhite();
   } else {
     game.NewGameAsBlack();
+  }
+  if (store.heldByAnotherGame()) {
+    std::fprintf(stderr,
+                 "reversi-cli: another game holds %s: this game reads its learned moves but "
+                 "logs and learns nothing\n",
+                 QuoteArgument(store.directory().string()).c_str());
   }
   for (const Click& click : options.clicks)
     game.OnLButtonDown(click.px, click.py);

@@ -42,6 +42,7 @@ void PrintUsage(std::FILE* out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  reversi::cli::ReserveStandardDescriptors();
   if (argc < 2) {
     PrintUsage(stderr);
     return 2;
@@ -49,16 +50,20 @@ int main(int argc, char** argv) {
   const std::string_view name = argv[1];
   if (name == "--help" || name == "-h") {
     PrintUsage(stdout);
-    return 0;
+    return reversi::cli::FinishOutput(0);
   }
   if (name == "--version") {
     std::puts("reversi-cli (Quorvalen for ReversiGame) " REVERSI_VERSION);
-    return 0;
+    return reversi::cli::FinishOutput(0);
   }
   for (const Command& command : kCommands) {
-    if (command.name == name) return command.run(reversi::cli::Arguments(argv + 2, argv + argc));
+    if (command.name == name) {
+      return reversi::cli::FinishOutput(
+          command.run(reversi::cli::Arguments(argv + 2, argv + argc)));
+    }
   }
-  std::fprintf(stderr, "reversi-cli: unknown command '%s'\n", argv[1]);
+  std::fprintf(stderr, "reversi-cli: unknown command %s\n",
+               reversi::cli::QuoteArgument(name).c_str());
   PrintUsage(stderr);
   return 2;
 }

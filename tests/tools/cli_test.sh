@@ -1,5 +1,6 @@
 #!/bin/sh
-# End-to-end checks of reversi-cli: its outputs are contracts, and its errors exit with 2.
+# End-to-end checks of reversi-cli: its outputs are contracts, its errors exit with 2, and
+# output that cannot be written exits with 1.
 # Usage: cli_test.sh PATH/TO/reversi-cli
 set -u
 cli=$1
@@ -35,6 +36,35 @@ expect_rejected() {
   [ "$status" -eq 2 ] || fail "exit $status instead of 2: $*"
   [ -s err ] || fail "no message on stderr: $*"
   [ -s out ] && fail "output despite the error: $*"
+}
+
+# expect_write_failure REDIRECTION ARGS...: output that cannot be written (a full device, a
+# closed standard output) exits with 1 and says so in one line on stderr.
+expect_write_failure() {
+  redirection=$1
+  shift
+  case $redirection in
+    full) "$cli" "$@" > /dev/full 2> err ;;
+    closed) "$cli" "$@" >&- 2> err ;;
+  esac
+  status=$?
+  [ "$status" -eq 1 ] || fail "exit $status instead of 1 with $redirection output: $*"
+  [ "$(wc -l < err)" -eq 1 ] || fail "not one line on stderr with $redirection output: $*"
+}
+
+# expect_clean_error_line ARGS...: rejected with an error line, first on stderr, that holds
+# no control character and no more than a screen line's worth of the arguments.
+expect_clean_error_line() {
+  expect_rejected "$@"
+  LC_ALL=C tr -d '\n' < err | grep -q '[[:cntrl:]]' &&
+    fail "a control character on stderr: $(cat -v err)"
+  [ "$(head -n 1 err | wc -c)" -le 160 ] || fail "a long argument was not cut: $(head -n 1 err)"
+}
+
+# expect_one_clean_error_line ARGS...: the same, and the error line is all there is.
+expect_one_clean_error_line() {
+  expect_clean_error_line "$@"
+  [ "$(wc -l < err)" -eq 1 ] || fail "not one line on stderr: $(cat -v err)"
 }
 
 start='---------------------------OX------XO--------------------------- X'
@@ -79,12 +109,12 @@ expect_output '{"square":"f5","nodes":231}' \
   search --board "$start" --computer black --move-count 0 --level 4 --engine reference
 expect_output '{"square":"pass","nodes":1}' \
   search --board 'OXXX------------------------------------------------------------ X' \
-  --computer black --move-count 20 --engine reference
+  --computer black --move-count 0 --engine reference
 expect_output '{"square":"f5","nodes":209}' \
   search --board "$start" --computer black --move-count 0 --level 4
 expect_output '{"square":"pass","nodes":1}' \
   search --board 'OXXX------------------------------------------------------------ X' \
-  --computer black --move-count 20 --engine fast
+  --computer black --move-count 0 --engine fast
 
 expect_rejected
 expect_rejected frobnicate
@@ -121,6 +151,50 @@ expect_rejected match --openings 21
 expect_rejected match --gtp-timeout 0
 expect_rejected match --games-out
 expect_rejected match --frobnicate
+# The move count must be the board's: discs less the four of the start.
+expect_rejected search --board "$start" --computer black --move-count 50 --level 9
+expect_rejected search --board "$start" --computer black --move-count 1
+expect_rejected search --board 'OX-------------------------------------------------------------- X' \
+  --computer black --move-count 0
+
+nl='
+'
+esc=$(printf '\033')
+long=$(printf '%0200d' 7)
+expect_one_clean_error_line play "d3${nl}d4"
+expect_one_clean_error_line play "${esc}[2J${esc}]0;title$(printf '\007')"
+expect_one_clean_error_line play --as "white${nl}"
+expect_one_clean_error_line play "$long"
+expect_one_clean_error_line play "--$long"
+expect_one_clean_error_line search "$long"
+expect_one_clean_error_line search "--${esc}x" 1
+# An unknown command is followed by the usage.
+expect_clean_error_line "$long"
+expect_clean_error_line "frob${esc}[1m${nl}nicate"
+
+for redirection in full closed; do
+  expect_write_failure $redirection perft 3
+  expect_write_failure $redirection play d3
+  expect_write_failure $redirection search --board "$start" --computer black --move-count 0 \
+    --level 2
+done
+
+# A second game beside one that holds the folder (here flock(1) holds the lock file): it
+# plays, says so once on stderr, and neither deletes nor writes a log.
+if command -v flock > /dev/null; then
+  rm -rf headwork
+  mkdir headwork
+  printf 'old records\n' > headwork/b_log
+  flock headwork/.lock "$cli" play d3 > out 2> err
+  status=$?
+  [ "$status" -eq 0 ] || fail "exit $status for a game beside a held folder"
+  [ "$(wc -l < err)" -eq 1 ] || fail "not one line on stderr for a held folder: $(cat err)"
+  [ "$(cat headwork/b_log)" = 'old records' ] || fail "a held folder's log was changed"
+  [ -e headwork/w_log ] && fail "a log was written in a held folder"
+  "$cli" play d3 > out 2> err
+  [ -s err ] && fail "a message with the folder free: $(cat err)"
+  [ "$(wc -l < headwork/b_log)" -eq 16 ] || fail "the folder's own game did not log its moves"
+fi
 
 [ "$failures" -eq 0 ] || exit 1
 echo "all reversi-cli checks passed"
