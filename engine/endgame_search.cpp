@@ -249,7 +249,8 @@ int EndgameSearch::Nws(Bitboard player, Bitboard opponent, int alpha, bool passe
   Bitboard rest = empty;
   for (int i = 0; i < empties; ++i, rest &= rest - 1)
     squares[i] = FirstSquare(rest);
-  if (empties == 3) return Solve3(player, opponent, alpha, squares[0], squares[1], squares[2], passed);
+  if (empties == 3)
+    return Solve3(player, opponent, alpha, squares[0], squares[1], squares[2], passed);
   if (empties == 2) return Solve2(player, opponent, alpha, squares[0], squares[1], passed);
   return Solve1(player, opponent, squares[0], passed);
 }
@@ -329,9 +330,9 @@ int EndgameSearch::NwsShallow(Bitboard player, Bitboard opponent, Bitboard empty
       const Bitboard childOpponent = player | flipped | SquareBit(square);
       const Bitboard childEmpty = empty ^ SquareBit(square);
       const int value =
-          empties == 5 ? -Solve4(childPlayer, childOpponent, childEmpty, -alpha - 1, false)
-                       : -NwsShallow(childPlayer, childOpponent, childEmpty, empties - 1,
-                                     -alpha - 1, false);
+          empties == 5
+              ? -Solve4(childPlayer, childOpponent, childEmpty, -alpha - 1, false)
+              : -NwsShallow(childPlayer, childOpponent, childEmpty, empties - 1, -alpha - 1, false);
       if (value > best) {
         best = value;
         if (value > alpha) return best;
@@ -378,8 +379,8 @@ int EndgameSearch::Solve3(Bitboard player, Bitboard opponent, int alpha, int x1,
   const auto tryMove = [&](int square, int a, int b) {
     const Bitboard flipped = Flips(player, opponent, square);
     if (flipped == 0) return false;
-    const int value = -Solve2(opponent ^ flipped, player | flipped | SquareBit(square), -alpha - 1,
-                              a, b, false);
+    const int value =
+        -Solve2(opponent ^ flipped, player | flipped | SquareBit(square), -alpha - 1, a, b, false);
     if (value > best) best = value;
     return value > alpha;
   };

@@ -29,8 +29,8 @@ EndgameSolution EndgameSolver::Solve(const BitPosition& position, bool everyMove
   EndgameSolution solution;
   const Bitboard moves = LegalMoves(position.player, position.opponent);
   solution.gameOver = moves == 0 && LegalMoves(position.opponent, position.player) == 0;
-  solution.score = main.Search(position.player, position.opponent, kUnbounded, false,
-                               -kFullWindow, kFullWindow, &solution.square);
+  solution.score = main.Search(position.player, position.opponent, kUnbounded, false, -kFullWindow,
+                               kFullWindow, &solution.square);
   if (everyMove) {
     for (Bitboard rest = moves; rest != 0; rest &= rest - 1) {
       const int square = FirstSquare(rest);
@@ -41,10 +41,9 @@ EndgameSolution EndgameSolver::Solve(const BitPosition& position, bool everyMove
                                            -kFullWindow, kFullWindow);
       solution.moves.push_back({square, score});
     }
-    std::stable_sort(solution.moves.begin(), solution.moves.end(),
-                     [](const EndgameMoveScore& a, const EndgameMoveScore& b) {
-                       return a.score > b.score;
-                     });
+    std::stable_sort(
+        solution.moves.begin(), solution.moves.end(),
+        [](const EndgameMoveScore& a, const EndgameMoveScore& b) { return a.score > b.score; });
   }
   solution.nodes = main.nodes() + helper.nodes();
   return solution;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/search_request.h"
 #include "engine/bitboard.h"
 #include "engine/endgame_table.h"
 
@@ -18,7 +19,7 @@ struct EndgameMoveScore {
 
 struct EndgameSolution {
   // A best move, or kNoMove when the side to move has none.
-  int square = -1;
+  int square = kNoMove;
   // The final disc difference for the side to move with best play by both sides, the
   // empty squares of a game that ends early going to the winner. Without a legal move,
   // the value after the forced pass (or of the finished game).

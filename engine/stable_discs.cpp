@@ -69,7 +69,8 @@ constexpr std::array<Bitboard, 256> MakeFileAUnpacking() {
   std::array<Bitboard, 256> unpacked{};
   for (int bits = 0; bits < 256; ++bits) {
     for (int row = 0; row < 8; ++row) {
-      if ((bits >> row & 1) != 0) unpacked[static_cast<std::size_t>(bits)] |= Bitboard{1} << (8 * row);
+      if ((bits >> row & 1) != 0)
+        unpacked[static_cast<std::size_t>(bits)] |= Bitboard{1} << (8 * row);
     }
   }
   return unpacked;
@@ -138,10 +139,10 @@ Bitboard StableDiscs(Bitboard player, Bitboard opponent) {
   // Inner squares have their neighbours on the board, so the shifts never wrap.
   const Bitboard candidates = player & kInner;
   for (;;) {
-    const Bitboard grown =
-        candidates & ~stable & (fullRows | (stable << 1) | (stable >> 1)) &
-        (fullColumns | (stable << 8) | (stable >> 8)) &
-        (fullRising | (stable << 9) | (stable >> 9)) & (fullFalling | (stable << 7) | (stable >> 7));
+    const Bitboard grown = candidates & ~stable & (fullRows | (stable << 1) | (stable >> 1)) &
+                           (fullColumns | (stable << 8) | (stable >> 8)) &
+                           (fullRising | (stable << 9) | (stable >> 9)) &
+                           (fullFalling | (stable << 7) | (stable >> 7));
     if (grown == 0) return stable;
     stable |= grown;
   }
