@@ -14,7 +14,7 @@ namespace reversi {
 namespace {
 
 // At and below this many empty squares: no table, no sorting, moves in parity order.
-constexpr int kShallowEmpties = 7;
+constexpr int kShallowEmpties = 8;
 // From this many empty squares on, a node first looks for a child that the table already
 // knows to refute it.
 constexpr int kMinEnhancedCutoffEmpties = 12;
@@ -26,6 +26,11 @@ constexpr int kNoBound = 127;
 constexpr int kBelowAll = -EndgameSearch::kMaxScore - 1;
 
 constexpr Bitboard kCorners = 0x8100000000000081ULL;
+// The squares next to a corner, which give it away, and all the others.
+constexpr Bitboard kNextToCorners = 0x42C300000000C342ULL;
+constexpr Bitboard kPlainSquares = ~(kCorners | kNextToCorners);
+constexpr int kMobilityWeight = 16;
+constexpr int kPotentialWeight = 2;
 constexpr std::array<Bitboard, 4> kQuadrants = {0x000000000F0F0F0FULL, 0x00000000F0F0F0F0ULL,
                                                 0x0F0F0F0F00000000ULL, 0xF0F0F0F000000000ULL};
 
@@ -45,9 +50,23 @@ int StabilityThreshold(int empties) {
   return std::min(EndgameSearch::kMaxScore, 2 * empties - 2);
 }
 
-// Fewest replies first, a corner reply counting twice; ties go to the odd regions.
-int FastestFirstKey(Bitboard replies, int square, Bitboard oddQuadrants) {
-  return 4 * (PopCount(replies) + PopCount(replies & kCorners)) -
+// Empty squares next to a disc of `discs`: where the other side may one day move.
+Bitboard NextTo(Bitboard discs, Bitboard empty) {
+  constexpr Bitboard kNotFileA = 0xFEFEFEFEFEFEFEFEULL;
+  constexpr Bitboard kNotFileH = 0x7F7F7F7F7F7F7F7FULL;
+  const Bitboard left = (discs >> 1) & kNotFileH;
+  const Bitboard right = (discs << 1) & kNotFileA;
+  const Bitboard row = discs | left | right;
+  return (left | right | (row << 8) | (row >> 8)) & empty;
+}
+
+// Fewest replies first, a corner reply counting twice; then fewest squares the opponent
+// may later reach; ties go to the odd regions.
+int FastestFirstKey(Bitboard childPlayer, Bitboard childOpponent, Bitboard replies, int square,
+                    Bitboard oddQuadrants) {
+  const Bitboard empty = ~(childPlayer | childOpponent);
+  return kMobilityWeight * (PopCount(replies) + PopCount(replies & kCorners)) +
+         kPotentialWeight * PopCount(NextTo(childOpponent, empty)) -
          ((oddQuadrants & SquareBit(square)) != 0 ? 1 : 0);
 }
 
@@ -152,8 +171,13 @@ int EndgameSearch::Pvs(Bitboard player, Bitboard opponent, int alpha, int beta, 
   for (Bitboard rest = moves; rest != 0; rest &= rest - 1) {
     const int square = FirstSquare(rest);
     const Bitboard flipped = Flips(player, opponent, square);
-    const Bitboard replies = LegalMoves(opponent ^ flipped, player | flipped | SquareBit(square));
-    list.Add({square, square == tableSquare ? -kNoBound : FastestFirstKey(replies, square, odd),
+    const Bitboard childPlayer = opponent ^ flipped;
+    const Bitboard childOpponent = player | flipped | SquareBit(square);
+    const Bitboard replies = LegalMoves(childPlayer, childOpponent);
+    list.Add({square,
+              square == tableSquare
+                  ? -kNoBound
+                  : FastestFirstKey(childPlayer, childOpponent, replies, square, odd),
               flipped, replies});
   }
 
@@ -289,7 +313,10 @@ int EndgameSearch::NwsDeep(Bitboard player, Bitboard opponent, int empties, int 
       }
     }
     const Bitboard replies = LegalMoves(childPlayer, childOpponent);
-    list.Add({square, square == tableSquare ? -kNoBound : FastestFirstKey(replies, square, odd),
+    list.Add({square,
+              square == tableSquare
+                  ? -kNoBound
+                  : FastestFirstKey(childPlayer, childOpponent, replies, square, odd),
               flipped, replies});
   }
 
@@ -322,7 +349,9 @@ int EndgameSearch::NwsShallow(Bitboard player, Bitboard opponent, Bitboard empty
   if (moves == 0) return NoMove(player, opponent, empties, alpha, alpha + 1, passed);
   const Bitboard odd = OddQuadrants(empty);
   int best = kBelowAll;
-  for (const Bitboard group : {moves & odd, moves & ~odd}) {
+  for (const Bitboard group :
+       {moves & odd & kCorners, moves & odd & kPlainSquares, moves & odd & kNextToCorners,
+        moves & ~odd & kCorners, moves & ~odd & kPlainSquares, moves & ~odd & kNextToCorners}) {
     for (Bitboard rest = group; rest != 0; rest &= rest - 1) {
       const int square = FirstSquare(rest);
       const Bitboard flipped = Flips(player, opponent, square);
