@@ -1,6 +1,7 @@
 // The exact endgame search below the root, for one thread.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 
@@ -39,6 +40,13 @@ class EndgameSearch {
   // given, receives the move that gave the value (kNoMove when there is none).
   int Search(Bitboard player, Bitboard opponent, int depth, bool passed, int alpha, int beta,
              int* bestSquare = nullptr);
+
+  // Search for a position reached by a move (so the side to move may pass), in the form
+  // of NodeSearch: any window, the result exact inside it.
+  int SearchAfterMove(Bitboard player, Bitboard opponent, int depth, int alpha, int beta) {
+    return Search(player, opponent, depth, false, std::max(alpha, -kMaxScore - 1),
+                  std::min(beta, kMaxScore + 1));
+  }
 
   void SetHelper(EndgameSearch* helper) { helper_ = helper; }
   std::uint64_t nodes() const { return nodes_; }

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/board_text.h"
+#include "engine/endgame_search.h"
+#include "engine/node_search.h"
 #include "engine/stable_discs.h"
 #include "support/endgame_suite.h"
 #include "support/random_games.h"
@@ -17,8 +21,12 @@ namespace {
 // Debug and sanitizer builds solve only the positions with few empty squares.
 #ifdef REVERSI_SLOW_BUILD
 constexpr int kMaxSuiteEmpties = 16;
+constexpr std::uint32_t kSearchGames = 6;
+constexpr int kMaxSearchEmpties = 12;
 #else
 constexpr int kMaxSuiteEmpties = 64;
+constexpr std::uint32_t kSearchGames = 30;
+constexpr int kMaxSearchEmpties = 14;
 #endif
 
 std::vector<SuitePosition> Suite() {
@@ -171,6 +179,51 @@ TEST(EndgameSolverTest, ScoresPositionsWithoutAMove) {
     EXPECT_EQ(solution.score, expected) << test.name;
     EXPECT_TRUE(solution.moves.empty()) << test.name;
   }
+}
+
+// Past the endgame threshold the fast search hands the search below its root to the endgame
+// search, with the game's own scoring: discs only, and a pass uses a ply, so that with few
+// plies to spare the search stops short of the end. Its values must be NodeSearch's, for
+// every window, on positions with passes and early ends.
+TEST(EndgameSearchTest, MatchesTheGameSearchWhenScoredByDiscsWithinADepth) {
+  const std::atomic<bool> stop{false};
+  EndgameTable endgameTable(14);
+  TranspositionTable nodeTable(14);
+  const EvaluationContext discs{50, 0, 40};
+  int compared = 0;
+  for (std::uint32_t seed = 1; seed <= kSearchGames; ++seed) {
+    const std::vector<GamePosition> game = RandomGame(9000 + seed);
+    for (const GamePosition& position : game) {
+      const int empties = 60 - position.moveCount;
+      if (empties < 1 || empties > kMaxSearchEmpties) continue;
+      const BitPosition root = ToBitPosition(position.board);
+      for (const int depth : {empties, empties + 1, empties + 2}) {
+        for (const auto& [alpha, beta] : {std::pair{-kInfinity, kInfinity}, std::pair{-3, 4},
+                                          std::pair{1, 2}, std::pair{-9, -8}}) {
+          endgameTable.NewSearch();
+          nodeTable.NewSearch();
+          EndgameSearch endgame(endgameTable, EndgameScoring::kDiscsOnlyWithinDepth, stop);
+          NodeSearch node(discs, nodeTable, stop);
+          const int expected = node.SearchAfterMove(root.player, root.opponent, depth, alpha, beta);
+          const int actual =
+              endgame.SearchAfterMove(root.player, root.opponent, depth, alpha, beta);
+          const std::string where = FormatPositionText(position.board) + " depth " +
+                                    std::to_string(depth) + " window " + std::to_string(alpha) +
+                                    ".." + std::to_string(beta);
+          // Inside the window both are exact; outside, both are bounds on the same side.
+          if (expected > alpha && expected < beta) {
+            ASSERT_EQ(actual, expected) << where;
+          } else if (expected <= alpha) {
+            ASSERT_LE(actual, alpha) << where;
+          } else {
+            ASSERT_GE(actual, beta) << where;
+          }
+          ++compared;
+        }
+      }
+    }
+  }
+  EXPECT_GT(compared, 1000);
 }
 
 // Discs called stable never change colour in the rest of a game, whatever is played: the
