@@ -31,6 +31,7 @@ constexpr Bitboard kNextToCorners = 0x42C300000000C342ULL;
 constexpr Bitboard kPlainSquares = ~(kCorners | kNextToCorners);
 constexpr int kMobilityWeight = 16;
 constexpr int kPotentialWeight = 2;
+constexpr int kCornerMoveBonus = 12;
 constexpr std::array<Bitboard, 4> kQuadrants = {0x000000000F0F0F0FULL, 0x00000000F0F0F0F0ULL,
                                                 0x0F0F0F0F00000000ULL, 0xF0F0F0F000000000ULL};
 
@@ -60,14 +61,16 @@ Bitboard NextTo(Bitboard discs, Bitboard empty) {
   return (left | right | (row << 8) | (row >> 8)) & empty;
 }
 
-// Fewest replies first, a corner reply counting twice; then fewest squares the opponent
-// may later reach; ties go to the odd regions.
+// Fewest replies first, a corner reply counting three times; then fewest squares the
+// opponent may later reach; a move into a corner is worth most of a reply less, and
+// ties go to the odd regions.
 int FastestFirstKey(Bitboard childPlayer, Bitboard childOpponent, Bitboard replies, int square,
                     Bitboard oddQuadrants) {
   const Bitboard empty = ~(childPlayer | childOpponent);
-  return kMobilityWeight * (PopCount(replies) + PopCount(replies & kCorners)) +
+  return kMobilityWeight * (PopCount(replies) + 2 * PopCount(replies & kCorners)) +
          kPotentialWeight * PopCount(NextTo(childOpponent, empty)) -
-         ((oddQuadrants & SquareBit(square)) != 0 ? 1 : 0);
+         ((oddQuadrants & SquareBit(square)) != 0 ? 1 : 0) -
+         ((kCorners & SquareBit(square)) != 0 ? kCornerMoveBonus : 0);
 }
 
 }  // namespace
