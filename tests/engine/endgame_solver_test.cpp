@@ -21,10 +21,12 @@ namespace {
 // Debug and sanitizer builds solve only the positions with few empty squares.
 #ifdef REVERSI_SLOW_BUILD
 constexpr int kMaxSuiteEmpties = 16;
+constexpr std::uint32_t kPlainGames = 10;
 constexpr std::uint32_t kSearchGames = 6;
 constexpr int kMaxSearchEmpties = 12;
 #else
 constexpr int kMaxSuiteEmpties = 64;
+constexpr std::uint32_t kPlainGames = 40;
 constexpr std::uint32_t kSearchGames = 30;
 constexpr int kMaxSearchEmpties = 14;
 #endif
@@ -122,7 +124,7 @@ TEST(EndgameSolverTest, AgreesWithAPlainSearchNearTheEnd) {
   EndgameSolver oneThread(1, 16);
   EndgameSolver twoThreads(2, 16);
   int compared = 0;
-  for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+  for (std::uint32_t seed = 1; seed <= kPlainGames; ++seed) {
     const std::vector<GamePosition> game = RandomGame(7000 + seed);
     for (const GamePosition& position : game) {
       const int empties = 60 - position.moveCount;
@@ -144,7 +146,7 @@ TEST(EndgameSolverTest, AgreesWithAPlainSearchNearTheEnd) {
       ++compared;
     }
   }
-  EXPECT_GT(compared, 400);
+  EXPECT_GT(compared, static_cast<int>(10 * kPlainGames));
 }
 
 struct NoMoveCase {
@@ -223,7 +225,7 @@ TEST(EndgameSearchTest, MatchesTheGameSearchWhenScoredByDiscsWithinADepth) {
       }
     }
   }
-  EXPECT_GT(compared, 1000);
+  EXPECT_GT(compared, static_cast<int>(100 * kSearchGames));
 }
 
 // Discs called stable never change colour in the rest of a game, whatever is played: the
