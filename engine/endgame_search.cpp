@@ -191,22 +191,7 @@ int EndgameSearch::Pvs(Bitboard player, Bitboard opponent, int alpha, int beta, 
   while (remaining > 0) {
     if (helper_ != nullptr && best > kBelowAll && empties >= kMinSplitEmpties && remaining > 1) {
       SplitPoint split{player, opponent, list, remaining, alpha, beta, best, bestMove, slack_, {}};
-      EndgameSearch* const helper = helper_;
-      helper_ = nullptr;
-      helper->slack_ = slack_;
-      std::thread second;
-      try {
-        second = std::thread([helper, &split] { helper->WorkOn(split); });
-      } catch (const std::system_error&) {
-        // No second thread: this one does all the work.
-      }
-      WorkOn(split);
-      if (second.joinable()) second.join();
-      helper_ = helper;
-      if (stopped_ || helper->stopped_) {
-        stopped_ = true;
-        return 0;
-      }
+      if (!SearchSplit(split)) return 0;
       best = split.best;
       bestMove = split.bestSquare;
       break;
@@ -236,6 +221,24 @@ int EndgameSearch::Pvs(Bitboard player, Bitboard opponent, int alpha, int beta, 
                best < beta ? best : kNoBound, bestMove);
   if (bestSquare != nullptr) *bestSquare = bestMove;
   return best;
+}
+
+bool EndgameSearch::SearchSplit(SplitPoint& split) {
+  EndgameSearch* const helper = helper_;
+  // One split at a time: below this one, both threads search alone.
+  helper_ = nullptr;
+  helper->slack_ = slack_;
+  std::thread second;
+  try {
+    second = std::thread([helper, &split] { helper->WorkOn(split); });
+  } catch (const std::system_error&) {
+    // No second thread: this one does all the work.
+  }
+  WorkOn(split);
+  if (second.joinable()) second.join();
+  helper_ = helper;
+  if (helper->stopped_) stopped_ = true;
+  return !stopped_;
 }
 
 void EndgameSearch::WorkOn(SplitPoint& split) {
@@ -325,7 +328,17 @@ int EndgameSearch::NwsDeep(Bitboard player, Bitboard opponent, int empties, int 
 
   int best = kBelowAll;
   int bestMove = kNoMove;
-  for (int i = 0, count = list.count(); i < count; ++i) {
+  for (int remaining = list.count(); remaining > 0; --remaining) {
+    // Once the first move has not refuted the node, the others likely will not either:
+    // all of them will be searched, so the helper may as well take some.
+    if (helper_ != nullptr && best > kBelowAll && empties >= kMinSplitEmpties && remaining > 1) {
+      SplitPoint split{player,    opponent, list,     remaining, alpha,
+                       alpha + 1, best,     bestMove, slack_,    {}};
+      if (!SearchSplit(split)) return 0;
+      best = split.best;
+      bestMove = split.bestSquare;
+      break;
+    }
     const MoveList::Move& move = list.TakeBest();
     const int value = -Nws(opponent ^ move.flipped, player | move.flipped | SquareBit(move.square),
                            -alpha - 1, false);

@@ -24,9 +24,9 @@ enum class EndgameScoring {
 // negamax: null-window searches everywhere but along the principal variation, fewest
 // replies first with many empty squares, parity order and unrolled code with few, cut-offs
 // by stable discs and by the table, and enhanced transposition cut-offs. One per thread;
-// searches of different threads share the table. A search may be given a helper: at
-// principal-variation nodes with many empty squares, once the first move is searched,
-// the helper takes the other moves with it on a second thread.
+// searches of different threads share the table. A search may be given a helper: at a
+// node with many empty squares whose first move did not settle it, the helper takes the
+// other moves with it on a second thread (one such split at a time).
 class EndgameSearch {
  public:
   static constexpr int kMaxScore = 64;
@@ -72,6 +72,8 @@ class EndgameSearch {
   // before the game ends.
   int Limited(Bitboard player, Bitboard opponent, int depth, int alpha, int beta, bool passed);
   int FinalScore(Bitboard player, Bitboard opponent) const;
+  // Searches the split's moves on this thread and the helper's; false once stopped.
+  bool SearchSplit(SplitPoint& split);
   void WorkOn(SplitPoint& split);
   int StableUpperBound(Bitboard player, Bitboard opponent) const;
 
