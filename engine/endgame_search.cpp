@@ -189,7 +189,8 @@ int EndgameSearch::Pvs(Bitboard player, Bitboard opponent, int alpha, int beta, 
   int bestMove = kNoMove;
   int remaining = list.count();
   while (remaining > 0) {
-    if (helper_ != nullptr && best > kBelowAll && empties >= kMinSplitEmpties && remaining > 1) {
+    if (best > kBelowAll && empties >= kMinSplitEmpties && remaining > 1 &&
+        helper_.load(std::memory_order_acquire) != nullptr) {
       SplitPoint split{player, opponent, list, remaining, alpha, beta, best, bestMove, slack_, {}};
       if (!SearchSplit(split)) return 0;
       best = split.best;
@@ -224,19 +225,23 @@ int EndgameSearch::Pvs(Bitboard player, Bitboard opponent, int alpha, int beta, 
 }
 
 bool EndgameSearch::SearchSplit(SplitPoint& split) {
-  EndgameSearch* const helper = helper_;
-  // One split at a time: below this one, both threads search alone.
-  helper_ = nullptr;
+  EndgameSearch* const helper = helper_.load(std::memory_order_relaxed);
+  // One split at a time: below this one this thread searches alone, until the helper has
+  // run out of moves here and hands itself back for a split further down.
+  helper_.store(nullptr, std::memory_order_relaxed);
   helper->slack_ = slack_;
   std::thread second;
   try {
-    second = std::thread([helper, &split] { helper->WorkOn(split); });
+    second = std::thread([this, helper, &split] {
+      helper->WorkOn(split);
+      helper_.store(helper, std::memory_order_release);
+    });
   } catch (const std::system_error&) {
     // No second thread: this one does all the work.
   }
   WorkOn(split);
   if (second.joinable()) second.join();
-  helper_ = helper;
+  helper_.store(helper, std::memory_order_relaxed);
   if (helper->stopped_) stopped_ = true;
   return !stopped_;
 }
@@ -331,7 +336,8 @@ int EndgameSearch::NwsDeep(Bitboard player, Bitboard opponent, int empties, int 
   for (int remaining = list.count(); remaining > 0; --remaining) {
     // Once the first move has not refuted the node, the others likely will not either:
     // all of them will be searched, so the helper may as well take some.
-    if (helper_ != nullptr && best > kBelowAll && empties >= kMinSplitEmpties && remaining > 1) {
+    if (best > kBelowAll && empties >= kMinSplitEmpties && remaining > 1 &&
+        helper_.load(std::memory_order_acquire) != nullptr) {
       SplitPoint split{player,    opponent, list,     remaining, alpha,
                        alpha + 1, best,     bestMove, slack_,    {}};
       if (!SearchSplit(split)) return 0;

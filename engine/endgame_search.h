@@ -48,7 +48,7 @@ class EndgameSearch {
                   std::min(beta, kMaxScore + 1));
   }
 
-  void SetHelper(EndgameSearch* helper) { helper_ = helper; }
+  void SetHelper(EndgameSearch* helper) { helper_.store(helper); }
   std::uint64_t nodes() const { return nodes_; }
   // Once set, every value returned is meaningless.
   bool stopped() const { return stopped_; }
@@ -89,7 +89,8 @@ class EndgameSearch {
   EndgameTable& table_;
   const EndgameScoring scoring_;
   const std::atomic<bool>& stop_;
-  EndgameSearch* helper_ = nullptr;
+  // Null while the helper works on a split; the helper's thread gives it back.
+  std::atomic<EndgameSearch*> helper_{nullptr};
   // Plies left minus empty squares: a move uses one of each, a pass a ply only. With
   // kEmptiesToWinner it stays at its start value and only tells the table's keys apart.
   int slack_ = kMaxScore;
