@@ -16,6 +16,7 @@ int RunMatch(const Arguments& args);
 int RunPerft(const Arguments& args);
 int RunPlay(const Arguments& args);
 int RunSearch(const Arguments& args);
+int RunSolve(const Arguments& args);
 
 // Prints a usage error on standard error; returns the exit code for it.
 int UsageError(const std::string& message);

@@ -28,6 +28,10 @@ constexpr Command kCommands[] = {
      "search --board POSITION --computer black|white --move-count N [--level N]\n"
      "      [--engine reference|fast]\n"
      "      POSITION: 64 squares of X, O or - (a1 b1 ... h8), a space, X or O to move"},
+    {"solve", reversi::cli::RunSolve,
+     "solve --board POSITION [--all] [--threads 1|2]\n"
+     "      the exact final disc difference for the side to move and a best move;\n"
+     "      square \"pass\" when it must pass, \"none\" when the game is over"},
 };
 
 void PrintUsage(std::FILE* out) {

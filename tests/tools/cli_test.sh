@@ -116,6 +116,43 @@ expect_output '{"square":"pass","nodes":1}' \
   search --board 'OXXX------------------------------------------------------------ X' \
   --computer black --move-count 0 --engine fast
 
+# expect_solved EXPECTED ARGS...: like expect_output, with the node count left out too: it
+# depends on the solver's tuning and, with two threads, on timing.
+expect_solved() {
+  expected=$1
+  shift
+  "$cli" "$@" > out
+  status=$?
+  actual=$(sed 's/,"nodes":[0-9]*//; s/,"ms":[0-9.]*}$/}/' out)
+  [ "$status" -eq 0 ] || fail "exit $status: $*"
+  [ "$actual" = "$expected" ] || fail "$*
+  expected: $expected
+  actual:   $actual"
+}
+
+# Positions 1 and 20 of the public endgame suite, with their known results.
+ffo1='--XXXXX--OOOXX-O-OOOXXOX-OXOXOXXOXXXOXXX--XOXOXX-XXXOOO--OOOOO-- X'
+ffo20='XXXOXXXXOXXXXXXXOOXXXXXXOOOXXXXXOOOXXOO-OOOOO---OOOOOOO-OOOOOOO- X'
+expect_solved '{"square":"g8","score":18}' solve --board "$ffo1"
+expect_solved '{"square":"g8","score":18}' solve --board "$ffo1" --threads 1
+expect_solved '{"square":"h5","score":6,"moves":[{"square":"h5","score":6},{"square":"g6","score":-2},{"square":"f6","score":-4},{"square":"h6","score":-10}]}' \
+  solve --all --board "$ffo20"
+# White must pass, and black then fills the board: the pass is reported as such.
+expect_solved '{"square":"pass","score":-62,"moves":[]}' \
+  solve --all --board 'XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXOOXXXXXX--XXXXXX--XXXXXX-O O'
+# Neither side can move: the game is over, the empty squares go to the winner.
+expect_solved '{"square":"none","score":60}' \
+  solve --board 'XXXXXXXX------------------------------------------------------OO X'
+expect_rejected solve
+expect_rejected solve --board
+expect_rejected solve --board "${ffo1% X} x"
+expect_rejected solve --board "${ffo1#-}"
+expect_rejected solve --board "$ffo1" --threads 3
+expect_rejected solve --board "$ffo1" --threads 0
+expect_rejected solve --board "$ffo1" --threads
+expect_rejected solve --board "$ffo1" --depth 3
+expect_rejected solve --board "$ffo1" g8
+
 expect_rejected
 expect_rejected frobnicate
 expect_rejected search --board "$start" --computer black --move-count 0 --engine quick
