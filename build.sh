@@ -3,12 +3,14 @@
 #   ./build.sh run    build and start the game
 #   ./build.sh test   build and run every test, also under the sanitizers
 #   ./build.sh fuzz   run the fuzzers for longer
+#   ./build.sh package  build the player's build and make its Debian package in build/
 set -euo pipefail
 cd "$(dirname "$0")"
 
 JOBS=$(nproc 2>/dev/null || echo 2)
 PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev
-          qt6-base-dev libgl-dev fonts-ipafont-gothic clang libclang-rt-14-dev)
+          qt6-base-dev qt6-svg-dev libgl-dev fonts-ipafont-gothic clang libclang-rt-14-dev
+          dpkg-dev file desktop-file-utils appstream)
 
 install_missing_packages() {
   local missing=()
@@ -91,11 +93,16 @@ check_player_start() {
     return 1
   fi
   # A binary PPM of the 400 x 400 board: black border at (0, 0), green board at (25, 25).
-  local header pixel_border pixel_board
+  local header pixel_border pixel_board data_folder=no
   header=$(head -c 15 "$frame" 2>/dev/null | tr '\n' ' ')
   pixel_border=$(od -An -tu1 -j 15 -N3 "$frame" | tr -s ' ')
   pixel_board=$(od -An -tu1 -j $((15 + (25 * 400 + 25) * 3)) -N3 "$frame" | tr -s ' ')
+  [ -d "$scratch/data/qvreversi/headwork" ] && data_folder=yes
   rm -rf "$scratch"
+  if [ "$data_folder" != yes ]; then
+    echo "start-up check: no headwork folder in \$XDG_DATA_HOME/qvreversi" >&2
+    return 1
+  fi
   if [ "$header" != "P6 400 400 255 " ] || [ "$pixel_border" != " 0 0 0" ] ||
     [ "$pixel_board" != " 0 200 0" ]; then
     echo "start-up check: the first frame is not the board (header '$header'," \
@@ -139,8 +146,13 @@ case "${1:-}" in
     install_missing_packages
     fuzz "${FUZZ_SECONDS:-600}"
     ;;
+  package)
+    install_missing_packages
+    build_player
+    (cd build && cpack -G DEB)
+    ;;
   *)
-    echo "usage: $0 run|test|fuzz" >&2
+    echo "usage: $0 run|test|fuzz|package" >&2
     exit 2
     ;;
 esac

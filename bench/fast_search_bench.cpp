@@ -8,7 +8,8 @@
 // often both chose the same square. The reference is skipped where it would take minutes
 // (deep searches with many empty squares); the fast search's total node count is printed
 // as a signature that a change which should not alter the search must leave alone.
-// Then the time of perft 11 from the start.
+// Then Level 9 once more with one core kept busy by a spinning thread, as a player's
+// desktop often is, and the time of perft 11 from the start.
 //
 // Usage: fast_search_bench [--no-reference]
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include <cstring>
 #include <vector>
 
+#include "bench/busy_core.h"
 #include "core/perft.h"
 #include "engine/fast_perft.h"
 #include "engine/fast_search.h"
@@ -147,6 +149,22 @@ void RunLevels(bool withReference) {
       "and max over all positions; times in ms\n");
 }
 
+void RunLevelNineWithABusyCore() {
+  const std::atomic<bool> stop{false};
+  FastSearch fast;
+  Timing timing;
+  {
+    const bench::BusyCore busy;
+    for (const SearchRequest& request : CorpusForLevel(9)) {
+      SearchResult result;
+      const double ms = TimeMs([&] { result = fast.Search(request, stop); });
+      timing.Add(ms, result.nodes);
+    }
+  }
+  std::printf("level 9 with one core busy: fast med %.2f ms, fast max %.2f ms\n", timing.Median(),
+              timing.Max());
+}
+
 void RunPerft() {
   Board start;
   start.SetStartPosition();
@@ -169,6 +187,7 @@ void RunPerft() {
 int main(int argc, char** argv) {
   const bool withReference = !(argc > 1 && std::strcmp(argv[1], "--no-reference") == 0);
   reversi::RunLevels(withReference);
+  reversi::RunLevelNineWithABusyCore();
   reversi::RunPerft();
   return 0;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/bitboard.h"
+#include "engine/endgame_search.h"
 #include "engine/node_search.h"
 
 namespace reversi {
@@ -50,14 +51,16 @@ class RootPass {
   RootPass(const BitPosition& root, const std::vector<int>& order, int depth)
       : root_(root), order_(order), depth_(depth) {}
 
-  void SearchFirstMove(NodeSearch& search) {
+  template <typename Search>
+  void SearchFirstMove(Search& search) {
     const BitPosition child = PlayMove(root_, order_[0]);
     const int score =
         -search.SearchAfterMove(child.player, child.opponent, depth_ - 1, -kInfinity, kInfinity);
     choice_ = {order_[0], score};
   }
 
-  void SearchOtherMoves(NodeSearch& search) {
+  template <typename Search>
+  void SearchOtherMoves(Search& search) {
     for (std::size_t i = next_++; i < order_.size() && !search.stopped(); i = next_++) {
       const int square = order_[i];
       const BitPosition child = PlayMove(root_, square);
@@ -90,7 +93,8 @@ class RootPass {
 };
 
 // Runs the other moves of a pass on a second thread as well, when one can be started.
-void SearchOtherMovesInParallel(RootPass& pass, NodeSearch& main, NodeSearch& helper) {
+template <typename Search>
+void SearchOtherMovesInParallel(RootPass& pass, Search& main, Search& helper) {
   std::thread second;
   try {
     second = std::thread([&pass, &helper] { pass.SearchOtherMoves(helper); });
@@ -105,7 +109,10 @@ void SearchOtherMovesInParallel(RootPass& pass, NodeSearch& main, NodeSearch& he
 
 FastSearch::FastSearch()
     : tables_{std::make_unique<TranspositionTable>(kTableLog2Buckets),
-              std::make_unique<TranspositionTable>(kTableLog2Buckets)} {}
+              std::make_unique<TranspositionTable>(kTableLog2Buckets)},
+      endgameTable_(std::make_unique<EndgameTable>(kTableLog2Buckets)) {}
+
+FastSearch::~FastSearch() = default;
 
 SearchResult FastSearch::Search(const SearchRequest& request, const std::atomic<bool>& stop) {
   assert(request.rootDepth >= 1);
@@ -140,6 +147,29 @@ SearchResult FastSearch::Search(const SearchRequest& request, const std::atomic<
   // puts its choice first. To the end of the game the shallower passes cost more than
   // the ordering they give.
   const bool toTheEnd = request.rootDepth >= PopCount(root.Empty());
+
+  // Scored by the disc difference to the end, the search below the root is the endgame
+  // solver's, with the game's depth accounting; the root stays the same, and with it the
+  // choice among equal moves.
+  if (toTheEnd && main.discRegime()) {
+    endgameTable_->NewSearch();
+    EndgameSearch endgameMain(*endgameTable_, EndgameScoring::kDiscsOnlyWithinDepth, stop);
+    EndgameSearch endgameHelper(*endgameTable_, EndgameScoring::kDiscsOnlyWithinDepth, stop);
+    RootPass pass(root, order, request.rootDepth);
+    pass.SearchFirstMove(endgameMain);
+    if (request.rootDepth >= kMinParallelDepth && order.size() > 1) {
+      SearchOtherMovesInParallel(pass, endgameMain, endgameHelper);
+    } else {
+      pass.SearchOtherMoves(endgameMain);
+    }
+    if (!endgameMain.stopped() && !endgameHelper.stopped()) {
+      const RootChoice choice = pass.Choice();
+      result.square = choice.square;
+      result.score = choice.score;
+    }
+    result.nodes += endgameMain.nodes() + endgameHelper.nodes();
+    return result;
+  }
   for (int depth = toTheEnd ? request.rootDepth : 1; depth <= request.rootDepth; ++depth) {
     RootPass pass(root, order, depth);
     pass.SearchFirstMove(main);

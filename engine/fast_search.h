@@ -5,6 +5,7 @@
 #include <atomic>
 #include <memory>
 
+#include "engine/endgame_table.h"
 #include "engine/searcher.h"
 #include "engine/transposition_table.h"
 
@@ -23,15 +24,20 @@ namespace reversi {
 //     ties counting for the later move?" with a null window, and searches it exactly
 //     only when it does.
 // In searches to the end of the game the root's moves after the first are shared out
-// between two threads, each with its own table. One instance searches one position at a
+// between two threads, each with its own table. Past the endgame threshold, where the
+// leaves are disc differences, the search below the root to the end is EndgameSearch's,
+// whose table both threads share. One instance searches one position at a
 // time and keeps its tables across searches (each search starts a new generation in them).
 class FastSearch : public Searcher {
  public:
   FastSearch();
+  ~FastSearch() override;
   SearchResult Search(const SearchRequest& request, const std::atomic<bool>& stop) override;
 
  private:
   std::array<std::unique_ptr<TranspositionTable>, 2> tables_;
+  // Shared by both threads of a search to the end scored by discs.
+  std::unique_ptr<EndgameTable> endgameTable_;
 };
 
 }  // namespace reversi

@@ -65,6 +65,7 @@ class NodeSearch {
   static int OrderingKey(Bitboard replies, int square);
 
   std::uint64_t nodes() const { return nodes_; }
+  bool discRegime() const { return evaluator_.discRegime(); }
   // Once set, every value returned is meaningless.
   bool stopped() const { return stopped_; }
 

@@ -13,4 +13,13 @@ namespace reversi {
 // one is left as it was, and false is returned.
 bool ReplaceFileContents(const std::filesystem::path& path, std::string_view contents);
 
+// Whether the name is one that ReplaceFileContents gives the new file of a learned move:
+// ".<key>.tmp-<16 hex digits>". A process killed between the create and the rename
+// leaves such a file behind.
+bool IsTemporaryFileName(std::string_view name);
+
+// Removes every file of the directory whose name IsTemporaryFileName accepts. Only the
+// game that holds the directory may call it: another game's new file looks the same.
+void RemoveStaleTemporaryFiles(const std::filesystem::path& directory);
+
 }  // namespace reversi

@@ -1,10 +1,10 @@
 #include "learning/learned_move_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+
+#include "learning/headwork_file.h"
 
 namespace reversi {
 namespace {
@@ -16,22 +16,6 @@ bool IsSpace(char c) {
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
-
-// Owns one descriptor, so every path out of a read closes it.
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 }  // namespace
 
@@ -56,12 +40,9 @@ std::optional<int> ParseLeadingInteger(std::string_view text) {
 }
 
 std::optional<std::string> ReadLearnedMoveHead(const std::filesystem::path& path) {
-  // Non-blocking, so that a pipe without a writer cannot hold the game; fstat then rejects
-  // everything that is not a regular file before a byte is read.
-  const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-  if (file.get() < 0) return std::nullopt;
-  struct stat status {};
-  if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  // A pipe without a writer cannot hold the game, and nothing but a regular file is read.
+  const FileDescriptor file = OpenRegularFileToRead(path);
+  if (!file.valid()) return std::nullopt;
 
   std::string head;
   char buffer[kLearnedMoveReadLimit];

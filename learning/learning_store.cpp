@@ -1,9 +1,10 @@
 #include "learning/learning_store.h"
 
-#include <fstream>
 #include <system_error>
 
+#include "learning/file_replace.h"
 #include "learning/game_log.h"
+#include "learning/headwork_file.h"
 #include "learning/learned_move_file.h"
 #include "learning/log_learning.h"
 #include "learning/position_key.h"
@@ -11,25 +12,39 @@
 namespace reversi {
 namespace {
 
-// A log that cannot be opened is skipped for this move, and so is one that is not a plain
-// file: opening a pipe for writing would wait for a reader forever.
-void AppendToLog(const std::filesystem::path& log, const std::string& records) {
+// Deletes the log; true when it is gone (or was never there).
+bool RemoveLog(const std::filesystem::path& log) {
   std::error_code error;
-  const std::filesystem::file_status status = std::filesystem::status(log, error);
-  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) return;
-  std::ofstream file(log, std::ios::binary | std::ios::app);
-  if (file) file << records;
+  std::filesystem::remove(log, error);
+  return !error;
 }
 
 }  // namespace
 
-LearningStore::LearningStore(std::filesystem::path directory) : directory_(std::move(directory)) {}
+LearningStore::LearningStore(std::filesystem::path directory) : directory_(std::move(directory)) {
+  HoldDirectory();
+  // Until a new game, a store that holds the directory may use it as it finds it.
+  writable_ = lock_.held();
+}
 
-void LearningStore::PrepareForNewGame() const {
+void LearningStore::HoldDirectory() {
+  if (lock_.Guards(directory_)) return;
+  const HeadworkLock::Attempt attempt = lock_.TryTake(directory_);
+  heldByAnotherGame_ = attempt == HeadworkLock::Attempt::kHeldByAnotherGame;
+  // No other game writes here now, so a temporary file can only be a killed game's.
+  if (attempt == HeadworkLock::Attempt::kTaken) RemoveStaleTemporaryFiles(directory_);
+}
+
+void LearningStore::PrepareForNewGame() {
   std::error_code ignored;
   std::filesystem::create_directory(directory_, ignored);
-  std::filesystem::remove(directory_ / kWhiteLogName, ignored);
-  std::filesystem::remove(directory_ / kBlackLogName, ignored);
+  HoldDirectory();
+  writable_ = false;
+  if (!lock_.held()) return;
+  // Both deletions are tried, whatever the first gives.
+  const bool whiteGone = RemoveLog(directory_ / kWhiteLogName);
+  const bool blackGone = RemoveLog(directory_ / kBlackLogName);
+  writable_ = whiteGone && blackGone;
 }
 
 std::filesystem::path LearningStore::LearnedMovePath(const Board& board, int colourToMove) const {
@@ -47,12 +62,15 @@ std::optional<int> LearningStore::LookupLearnedMove(const Board& board, int colo
 }
 
 void LearningStore::WriteGameLogs(const Board& board, int x, int y) const {
+  if (!writable_) return;
+  // A log that cannot be written (not a plain file, say) is skipped for this move.
   const int mover = board.MoverColour();
-  AppendToLog(directory_ / LogFileName(mover), GameLogRecords(board, x, y, mover));
-  AppendToLog(directory_ / LogFileName(-mover), GameLogRecords(board, x, y, -mover));
+  AppendToHeadworkFile(directory_ / LogFileName(mover), GameLogRecords(board, x, y, mover));
+  AppendToHeadworkFile(directory_ / LogFileName(-mover), GameLogRecords(board, x, y, -mover));
 }
 
 void LearningStore::LearnFromLog(int winnerColour, int moveCount) const {
+  if (!writable_) return;
   // White's log for white; black's for black and after a draw.
   LearnFromLogFile(directory_, winnerColour == kWhite ? kWhite : kBlack, moveCount);
 }

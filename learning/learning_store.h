@@ -5,20 +5,39 @@
 #include <optional>
 
 #include "core/board.h"
+#include "learning/headwork_lock.h"
 
 namespace reversi {
 
 // Rooted at a directory ("headwork" in the working directory for the game, a temporary
 // one in tests). Every operation opens and closes its files; nothing is cached, and a
 // directory that cannot be used only means that nothing is logged or learned.
+//
+// One game at a time holds the directory: the store takes the directory's lock when it is
+// made (if the directory exists) and at every new game until it has it, and keeps it until
+// it is destroyed, so the lock lasts as long as the game program runs. A store without the
+// lock still reads learned moves, but deletes, logs and learns nothing: another game is
+// writing there. Nothing latches: the next new game tries again.
 class LearningStore {
  public:
   explicit LearningStore(std::filesystem::path directory);
+  LearningStore(const LearningStore&) = delete;
+  LearningStore& operator=(const LearningStore&) = delete;
 
   const std::filesystem::path& directory() const { return directory_; }
 
-  // Creates the directory if it is missing and deletes both logs; failures are ignored.
-  void PrepareForNewGame() const;
+  // Creates the directory if it is missing, takes its lock if this store does not hold it
+  // yet (a store that has just taken it removes the temporary files that a killed game
+  // left), and deletes both logs. Logging and learning are on for the game that follows
+  // only when the store holds the lock and both logs are gone: a log that stays would mix
+  // an old game's records into the new one's learning. Failures are otherwise ignored.
+  void PrepareForNewGame();
+  // Whether this game writes the logs and learns: the store holds the directory's lock,
+  // and the last new game could delete the old logs.
+  bool writable() const { return writable_; }
+  // Whether the last attempt to take the lock found another game holding the directory.
+  bool heldByAnotherGame() const { return heldByAnotherGame_; }
+
   // The learned move for the position with colourToMove to move: the square stored in its
   // file, if that is a square legal in the position. The file is read anew on every call.
   std::optional<int> LookupLearnedMove(const Board& board, int colourToMove) const;
@@ -31,7 +50,13 @@ class LearningStore {
   std::filesystem::path LearnedMovePath(const Board& board, int colourToMove) const;
 
  private:
+  // Takes the lock unless it is held and still guards the directory.
+  void HoldDirectory();
+
   std::filesystem::path directory_;
+  HeadworkLock lock_;
+  bool writable_ = false;
+  bool heldByAnotherGame_ = false;
 };
 
 }  // namespace reversi

@@ -1,9 +1,14 @@
 #include "learning/log_learning.h"
 
-#include <fstream>
+#include <unistd.h>
+
+#include <cerrno>
+#include <istream>
+#include <streambuf>
 
 #include "learning/file_replace.h"
 #include "learning/game_log.h"
+#include "learning/headwork_file.h"
 #include "learning/position_key.h"
 
 namespace reversi {
@@ -23,6 +28,28 @@ std::optional<int> SquareOfMoveLine(std::string_view line) {
   if (!IsSquareNumber(square)) return std::nullopt;
   return square;
 }
+
+// Reads an open descriptor as a stream, so that the log is checked as an open file (a
+// plain file, opened without waiting) and then read line by line through ReadLogLine.
+class DescriptorInputBuffer : public std::streambuf {
+ public:
+  explicit DescriptorInputBuffer(int fd) : fd_(fd) {}
+
+ protected:
+  int_type underflow() override {
+    ssize_t count = 0;
+    do {
+      count = ::read(fd_, buffer_, sizeof buffer_);
+    } while (count < 0 && errno == EINTR);
+    if (count <= 0) return traits_type::eof();
+    setg(buffer_, buffer_, buffer_ + count);
+    return traits_type::to_int_type(buffer_[0]);
+  }
+
+ private:
+  int fd_;
+  char buffer_[4096];
+};
 
 }  // namespace
 
@@ -52,12 +79,11 @@ std::optional<int> LearnableSquare(std::string_view recordLine, std::string_view
 }
 
 void LearnFromLogFile(const std::filesystem::path& directory, int logColour, int moveCount) {
-  const std::filesystem::path path = directory / LogFileName(logColour);
   // Only a plain file is read: a pipe in its place would hold the game at its end.
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return;
-  std::ifstream log(path, std::ios::binary);
-  if (!log) return;
+  const FileDescriptor file = OpenRegularFileToRead(directory / LogFileName(logColour));
+  if (!file.valid()) return;
+  DescriptorInputBuffer buffer(file.get());
+  std::istream log(&buffer);
   std::string recordLine;
   std::string moveLine;
   // Every record read counts, learnable or not; the two lines of a record are read

@@ -1,5 +1,10 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 
 #include "core/types.h"
 #include "tools/cli_commands.h"
@@ -9,6 +14,61 @@ namespace reversi::cli {
 int UsageError(const std::string& message) {
   std::fprintf(stderr, "reversi-cli: %s\n", message.c_str());
   return 2;
+}
+
+std::string QuoteArgument(std::string_view argument) {
+  const bool cut = argument.size() > kQuotedArgumentLimit;
+  if (cut) argument = argument.substr(0, kQuotedArgumentLimit);
+  std::string quoted = "'";
+  for (const char c : argument) {
+    switch (c) {
+      case '\n':
+        quoted += "\\n";
+        break;
+      case '\t':
+        quoted += "\\t";
+        break;
+      case '\r':
+        quoted += "\\r";
+        break;
+      case '\'':
+      case '\\':
+        quoted += '\\';
+        quoted += c;
+        break;
+      default:
+        if (c >= ' ' && c <= '~') {
+          quoted += c;
+        } else {
+          char escape[5];
+          std::snprintf(escape, sizeof escape, "\\x%02x", static_cast<unsigned char>(c));
+          quoted += escape;
+        }
+    }
+  }
+  quoted += '\'';
+  if (cut) quoted += "...";
+  return quoted;
+}
+
+void ReserveStandardDescriptors() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    // open gives the lowest free descriptor: this one, since those below it are open.
+    const int reserved = ::open("/dev/null", O_RDONLY);
+    if (reserved >= 0 && reserved != fd) ::close(reserved);
+  }
+}
+
+int FinishOutput(int exitCode) {
+  errno = 0;
+  // The close too: it can be the first report of a failed write.
+  const bool flushed = std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
+  if (std::fclose(stdout) == 0 && flushed) return exitCode;
+  const int error = errno;
+  std::fprintf(stderr, "reversi-cli: cannot write the output: %s\n",
+               error != 0 ? std::strerror(error) : "write error");
+  return 1;
 }
 
 bool ParseInt(const std::string& text, int lowest, int highest, int& value) {
@@ -25,6 +85,11 @@ std::optional<int> ParseColourName(const std::string& text) {
   if (text == "black") return kBlack;
   if (text == "white") return kWhite;
   return std::nullopt;
+}
+
+std::optional<std::string> TakeOptionValue(const Arguments& args, std::size_t& i) {
+  if (i + 1 >= args.size() || args[i + 1].empty()) return std::nullopt;
+  return args[++i];
 }
 
 }  // namespace reversi::cli

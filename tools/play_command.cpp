@@ -26,6 +26,7 @@ struct PlayOptions {
   std::optional<int> level;
   bool noUseLearned = false;
   bool noWriteLearned = false;
+  std::string headwork = kDefaultHeadwork;
   std::vector<Click> clicks;
 };
 
@@ -50,7 +51,7 @@ std::optional<std::string> ParsePlayOptions(const Arguments& args, PlayOptions& 
     if (arg == "--as") {
       if (i + 1 == args.size()) return "--as needs black or white";
       const std::optional<int> colour = ParseColourName(args[++i]);
-      if (!colour) return "--as takes black or white, not '" + args[i] + "'";
+      if (!colour) return "--as takes black or white, not " + QuoteArgument(args[i]);
       options.humanIsWhite = *colour == kWhite;
     } else if (arg == "--level") {
       int level = 0;
@@ -62,11 +63,17 @@ std::optional<std::string> ParsePlayOptions(const Arguments& args, PlayOptions& 
       options.noUseLearned = true;
     } else if (arg == "--no-write-learned") {
       options.noWriteLearned = true;
+    } else if (arg == kHeadworkOption) {
+      const std::optional<std::string> folder = TakeOptionValue(args, i);
+      if (!folder) return "--headwork needs a folder";
+      options.headwork = *folder;
     } else if (arg.starts_with("--")) {
-      return "unknown option '" + arg + "'";
+      return "unknown option " + QuoteArgument(arg);
     } else {
       const std::optional<Click> click = ParseClick(arg);
-      if (!click) return "'" + arg + "' is neither a square a1..h8 nor a pixel px,py (0 or more)";
+      if (!click) {
+        return QuoteArgument(arg) + " is neither a square a1..h8 nor a pixel px,py (0 or more)";
+      }
       options.clicks.push_back(*click);
     }
   }
@@ -95,7 +102,7 @@ int RunPlay(const Arguments& args) {
   }
   const std::unique_ptr<Searcher> searcher = MakeGameSearcher();
   SynchronousHost host(*searcher);
-  LearningStore store("headwork");
+  LearningStore store(options.headwork);
   Game game(host, store);
   host.Attach(game);
 
@@ -108,6 +115,12 @@ int RunPlay(const Arguments& args) {
     game.NewGameAsWhite();
   } else {
     game.NewGameAsBlack();
+  }
+  if (store.heldByAnotherGame()) {
+    std::fprintf(stderr,
+                 "reversi-cli: another game holds %s: this game reads its learned moves but "
+                 "logs and learns nothing\n",
+                 QuoteArgument(store.directory().string()).c_str());
   }
   for (const Click& click : options.clicks) {
     if (click) game.OnSquareClicked(*click);

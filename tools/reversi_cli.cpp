@@ -13,20 +13,32 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
+    {"match", reversi::cli::RunMatch,
+     "match [--opponent random|level:K|gtp:COMMAND] [--games N] [--level N] [--seed S]\n"
+     "      [--openings PLIES] [--block N] [--games-out FILE] [--headwork DIR]\n"
+     "      [--no-use-learned] [--no-write-learned] [--gtp-timeout SECONDS] [--no-progress]\n"
+     "      COMMAND: a program and its arguments, split at spaces, run without a shell"},
     {"perft", reversi::cli::RunPerft, "perft DEPTH"},
     {"play", reversi::cli::RunPlay,
-     "play [--as black|white] [--level N] [--no-use-learned] [--no-write-learned] [MOVE ...]\n"
-     "      MOVE: a square a1..h8, clicked at its centre, or a pixel px,py"},
+     "play [--as black|white] [--level N] [--no-use-learned] [--no-write-learned]\n"
+     "      [--headwork DIR] [MOVE ...]\n"
+     "      MOVE: a square a1..h8, clicked at its centre, or a pixel px,py\n"
+     "      DIR: the folder of logs and learned moves (./headwork by default)"},
     {"search", reversi::cli::RunSearch,
      "search --board POSITION --computer black|white --move-count N [--level N]\n"
      "      [--engine reference|fast]\n"
      "      POSITION: 64 squares of X, O or - (a1 b1 ... h8), a space, X or O to move"},
+    {"solve", reversi::cli::RunSolve,
+     "solve --board POSITION [--all] [--threads 1|2]\n"
+     "      the exact final disc difference for the side to move and a best move;\n"
+     "      square \"pass\" when it must pass, \"none\" when the game is over"},
 };
 
-void PrintUsage() {
-  std::fputs("usage: reversi-cli COMMAND [ARGS]\n", stderr);
+void PrintUsage(std::FILE* out) {
+  std::fputs("usage: reversi-cli COMMAND [ARGS]\n", out);
+  std::fputs("       reversi-cli --help | --version\n", out);
   for (const Command& command : kCommands) {
-    std::fprintf(stderr, "  reversi-cli %.*s\n", static_cast<int>(command.usage.size()),
+    std::fprintf(out, "  reversi-cli %.*s\n", static_cast<int>(command.usage.size()),
                  command.usage.data());
   }
 }
@@ -34,15 +46,28 @@ void PrintUsage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  reversi::cli::ReserveStandardDescriptors();
   if (argc < 2) {
-    PrintUsage();
+    PrintUsage(stderr);
     return 2;
   }
   const std::string_view name = argv[1];
-  for (const Command& command : kCommands) {
-    if (command.name == name) return command.run(reversi::cli::Arguments(argv + 2, argv + argc));
+  if (name == "--help" || name == "-h") {
+    PrintUsage(stdout);
+    return reversi::cli::FinishOutput(0);
   }
-  std::fprintf(stderr, "reversi-cli: unknown command '%s'\n", argv[1]);
-  PrintUsage();
+  if (name == "--version") {
+    std::puts("reversi-cli (Quorvalen for ReversiGame) " REVERSI_VERSION);
+    return reversi::cli::FinishOutput(0);
+  }
+  for (const Command& command : kCommands) {
+    if (command.name == name) {
+      return reversi::cli::FinishOutput(
+          command.run(reversi::cli::Arguments(argv + 2, argv + argc)));
+    }
+  }
+  std::fprintf(stderr, "reversi-cli: unknown command %s\n",
+               reversi::cli::QuoteArgument(name).c_str());
+  PrintUsage(stderr);
   return 2;
 }

@@ -29,10 +29,10 @@ struct SearchOptions {
 std::optional<std::string> ParseSearchOptions(const Arguments& args, SearchOptions& options) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (!arg.starts_with("--")) return "unexpected argument '" + arg + "'";
+    if (!arg.starts_with("--")) return "unexpected argument " + QuoteArgument(arg);
     if (arg != "--board" && arg != "--computer" && arg != "--move-count" && arg != "--level" &&
         arg != "--engine") {
-      return "unknown option '" + arg + "'";
+      return "unknown option " + QuoteArgument(arg);
     }
     if (i + 1 == args.size()) return arg + " needs a value";
     const std::string& value = args[++i];
@@ -65,6 +65,15 @@ std::optional<std::string> ParseSearchOptions(const Arguments& args, SearchOptio
   }
   if (options.board->MoverColour() != *options.computerColour) {
     return "the side to move in --board must be the --computer colour";
+  }
+  // Every move of a game adds one disc to the four of the start, and the search's depth
+  // and evaluation follow the move count: a count that the board cannot have would search
+  // a position that no game reaches.
+  const int discs = options.board->CountDiscs(kBlack) + options.board->CountDiscs(kWhite);
+  if (*options.moveCount != discs - 4) {
+    return "--move-count must be the number of discs on --board less 4: " +
+           (discs < 4 ? "--board holds fewer than 4 discs"
+                      : std::to_string(discs - 4) + ", not " + std::to_string(*options.moveCount));
   }
   return std::nullopt;
 }

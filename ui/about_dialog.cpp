@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QtMath>
 
 #include "ui/app_icon.h"
 #include "ui/app_identity.h"
@@ -27,7 +28,11 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
 
   auto* icon = new QLabel(this);
   icon->setObjectName(QStringLiteral("aboutIcon"));
-  icon->setPixmap(QPixmap::fromImage(DrawAppIcon(32)));
+  // 32 logical pixels, drawn at the screen's pixel ratio so that it is sharp there too.
+  const qreal ratio = devicePixelRatioF();
+  QPixmap picture = QPixmap::fromImage(DrawAppIcon(qCeil(32 * ratio)));
+  picture.setDevicePixelRatio(ratio);
+  icon->setPixmap(picture);
   icon->setGeometry(DialogX(11), DialogY(17), 32, 32);
 
   auto* text = new QLabel(QString::fromUtf8(kAppNameAndVersion), this);

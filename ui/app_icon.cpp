@@ -15,6 +15,12 @@ QImage DrawAppIcon(int size) {
   icon.fill(Qt::transparent);
   QPainter painter(&icon);
   painter.setRenderHint(QPainter::Antialiasing, true);
+  PaintAppIcon(painter, size);
+  return icon;
+}
+
+void PaintAppIcon(QPainter& painter, double size) {
+  painter.save();
   painter.scale(size / kDesignSize, size / kDesignSize);
 
   // The emblem: a light-blue shield behind the board, showing above it.
@@ -37,12 +43,13 @@ QImage DrawAppIcon(int size) {
       painter.drawEllipse(square.adjusted(1.5, 1.5, -1.5, -1.5));
     }
   }
-  return icon;
+  painter.restore();
 }
 
 QIcon MakeAppIcon() {
   QIcon icon;
-  for (int size : {16, 32, 48})
+  // 64 and 96 are the window's 32 and 48 on a screen at 200 %.
+  for (int size : {16, 32, 48, 64, 96})
     icon.addPixmap(QPixmap::fromImage(DrawAppIcon(size)));
   return icon;
 }

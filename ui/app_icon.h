@@ -4,6 +4,8 @@
 #include <QIcon>
 #include <QImage>
 
+class QPainter;
+
 namespace reversi::ui {
 
 // A square picture `size` pixels across (designed at 32 x 32, scaled for other sizes):
@@ -11,7 +13,12 @@ namespace reversi::ui {
 // white at top left and bottom right, black at top right and bottom left.
 QImage DrawAppIcon(int size);
 
-// The icon at 16, 32 and 48 pixels, for the window and the about box.
+// The same picture painted onto any device (an image, or an SVG file for the icon theme)
+// in the painter's coordinates, from (0, 0) to (size, size).
+void PaintAppIcon(QPainter& painter, double size);
+
+// The icon at 16, 32, 48, 64 and 96 pixels, for the window; the desktop's icon
+// theme gets it at every size from 16 to 256 pixels (render_icon.cpp).
 QIcon MakeAppIcon();
 
 }  // namespace reversi::ui

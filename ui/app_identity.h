@@ -10,5 +10,7 @@ inline constexpr char kAppVersion[] = REVERSI_VERSION;
 inline constexpr char kAppNameAndVersion[] = "Quorvalen for ReversiGame " REVERSI_VERSION;
 // Matches the .desktop entry, so that the desktop groups the window with its launcher.
 inline constexpr char kDesktopFileName[] = "qvreversi";
+// The program's command name: its messages and its per-user data folder go by it.
+inline constexpr char kProgramName[] = "qvreversi";
 
 }  // namespace reversi::ui

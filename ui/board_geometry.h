@@ -10,6 +10,8 @@
 namespace reversi::ui {
 
 inline constexpr int kSquarePixels = 50;
+// The board's size in logical pixels; a back buffer has kBoardPixels times the device
+// pixel ratio of physical ones.
 inline constexpr int kBoardPixels = kBoardSize * kSquarePixels;
 
 // The square under pixel (px, py) of the board area, or nothing beyond the board.

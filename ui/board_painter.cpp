@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QString>
+#include <QtMath>
 
 #include "ui/marker_bitmap.h"
 
@@ -94,10 +95,14 @@ void DrawDiscs(QPainter& painter, const Board& board) {
 
 void DrawMarker(QPainter& painter, int square, const QImage& markerBitmap) {
   const QPoint at(square % 8 * 50 + 5, square / 8 * 50 + 5);
+  // The source rectangles count the bitmap's own pixels, so they scale with its ratio.
+  const qreal ratio = markerBitmap.devicePixelRatio();
+  const QRectF mask(kMarkerCell * ratio, 0, kMarkerCell * ratio, kMarkerCell * ratio);
+  const QRectF star(0, 0, kMarkerCell * ratio, kMarkerCell * ratio);
   painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-  painter.drawImage(at, markerBitmap, QRect(kMarkerCell, 0, kMarkerCell, kMarkerCell));
+  painter.drawImage(at, markerBitmap, mask);
   painter.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
-  painter.drawImage(at, markerBitmap, QRect(0, 0, kMarkerCell, kMarkerCell));
+  painter.drawImage(at, markerBitmap, star);
   painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
@@ -113,6 +118,14 @@ void DrawCountLine(QPainter& painter, const char* label, int x, const Board& boa
 }
 
 }  // namespace
+
+QImage MakeBackBuffer(qreal devicePixelRatio) {
+  const int pixels = qCeil(kBoardPixels * devicePixelRatio);
+  QImage buffer(pixels, pixels, QImage::Format_RGB32);
+  buffer.setDevicePixelRatio(devicePixelRatio);
+  buffer.fill(Qt::black);
+  return buffer;
+}
 
 bool ShowsHumanHints(const GameState& state) {
   return state.board.whiteToMove == state.humanIsWhite && state.gameActive != 0;

@@ -18,8 +18,15 @@ bool ShowsHumanHints(const GameState& state);
 // Whether the frame shows the learned-move marker, so the caller knows to look it up.
 bool ShowsLearnedMarker(const GameState& state);
 
-// Draws into `target` (400 x 400). `markerSquare` is the learned move found for the
-// human; it is drawn only when ShowsLearnedMarker holds and it names a square.
+// A back buffer for a screen of the given device pixel ratio, filled black: a frame never
+// paints the right-most column above the bottom border, and black matches the border there.
+QImage MakeBackBuffer(qreal devicePixelRatio);
+
+// Draws into `target`, 400 x 400 logical pixels at its device pixel ratio (made by
+// MakeBackBuffer): at ratio 1 these are the game's pixels, at a higher ratio the same
+// shapes with finer edges. `markerSquare` is the learned move found for the human; it is
+// drawn only when ShowsLearnedMarker holds and it names a square. `markerBitmap` is made
+// for the same ratio.
 void DrawBoardFrame(QImage& target, const GameState& state, std::optional<int> markerSquare,
                     const QImage& markerBitmap);
 

@@ -1,8 +1,19 @@
 // qvreversi: the game's window.
+#include <QtGlobal>
+
+#include "ui/command_line.h"
 #include "ui/qv_reversi_app.h"
 
 int main(int argc, char** argv) {
+  if (reversi::ui::AsksForTextOnly(argc, argv) && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
   reversi::ui::CQvReversiApp app(argc, argv);
-  if (!app.InitInstance()) return 1;
+  const reversi::ui::LaunchCommand command =
+      reversi::ui::ParseLaunchCommand(QCoreApplication::arguments());
+  if (command.action != reversi::ui::LaunchCommand::Action::kRun) {
+    return reversi::ui::ReportLaunchCommand(command);
+  }
+  if (!app.InitInstance(command.headwork)) return 1;
   return app.exec();
 }

@@ -22,7 +22,16 @@ CMainFrame::CMainFrame(const std::filesystem::path& storeDirectory,
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
-  setWindowTitle(QString::fromUtf8(kAppName));
+  // While another game holds the learning folder this one only reads learned moves: the
+  // title says so, once and without a dialog, and is checked again after each new game.
+  const auto showFolderState = [this] {
+    QString title = QString::fromUtf8(kAppName);
+    if (store_.heldByAnotherGame())
+      title += QStringLiteral(" (learning off: another game holds its folder)");
+    if (windowTitle() != title) setWindowTitle(title);
+  };
+  showFolderState();
+  connect(view_, &CQvReversiView::gameStateChanged, this, showFolderState);
   setCentralWidget(view_);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   connect(menu_, &MainMenu::exitRequested, this, &QWidget::close);

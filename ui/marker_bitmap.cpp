@@ -24,8 +24,10 @@ QPolygonF StarPointingLeft(double left) {
 
 }  // namespace
 
-QImage MakeMarkerBitmap() {
-  QImage bitmap(2 * kMarkerCell, kMarkerCell, QImage::Format_RGB32);
+QImage MakeMarkerBitmap(qreal devicePixelRatio) {
+  QImage bitmap(qCeil(2 * kMarkerCell * devicePixelRatio), qCeil(kMarkerCell * devicePixelRatio),
+                QImage::Format_RGB32);
+  bitmap.setDevicePixelRatio(devicePixelRatio);
   bitmap.fill(Qt::black);
   QPainter painter(&bitmap);
   painter.setPen(Qt::NoPen);

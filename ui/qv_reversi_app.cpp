@@ -7,6 +7,7 @@
 #include "engine/searcher.h"
 #include "ui/app_icon.h"
 #include "ui/app_identity.h"
+#include "ui/data_folder.h"
 #include "ui/main_frame.h"
 #include "ui/qv_reversi_view.h"
 
@@ -22,10 +23,11 @@ CQvReversiApp::CQvReversiApp(int& argc, char** argv) : QApplication(argc, argv) 
 // The window goes before the application object it lives in.
 CQvReversiApp::~CQvReversiApp() = default;
 
-bool CQvReversiApp::InitInstance() {
+bool CQvReversiApp::InitInstance(const std::filesystem::path& headwork) {
   std::unique_ptr<Searcher> searcher = MakeGameSearcher();
   if (!searcher) return false;
-  mainFrame_ = std::make_unique<CMainFrame>("headwork", std::move(searcher));
+  CreateHeadworkFolder(headwork);
+  mainFrame_ = std::make_unique<CMainFrame>(headwork, std::move(searcher));
   ArmStartupCheck();
   mainFrame_->show();
   return true;

@@ -1,6 +1,7 @@
 // The application: its name, version and icon, and its one main window.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 #include <QApplication>
@@ -9,9 +10,8 @@ namespace reversi::ui {
 
 class CMainFrame;
 
-// Sets up what the desktop knows the game by and opens the main window, with the game's
-// data in "headwork" under the working directory. The game has no options of its own;
-// Qt's own command-line options apply.
+// Sets up what the desktop knows the game by and opens the main window. Its command line
+// (--help, --version, --headwork DIR) is read by ParseLaunchCommand of command_line.h.
 class CQvReversiApp : public QApplication {
   Q_OBJECT
 
@@ -19,8 +19,10 @@ class CQvReversiApp : public QApplication {
   CQvReversiApp(int& argc, char** argv);
   ~CQvReversiApp() override;
 
-  // Creates and shows the main window; false if it could not be made.
-  bool InitInstance();
+  // Creates the headwork folder (with the folders above it) and shows the main window
+  // playing in it; false if the window could not be made. A folder that cannot be created
+  // leaves the game without logs and learning, as any unusable headwork does.
+  bool InitInstance(const std::filesystem::path& headwork);
 
   // When this environment variable names a file, the program saves the board's first frame
   // there as a PPM image and then closes its window: the build's start-up check.

@@ -17,18 +17,10 @@
 namespace reversi::ui {
 
 CQvReversiView::CQvReversiView(LearningStore& store, Searcher& searcher, QWidget* parent)
-    : QWidget(parent),
-      searcher_(searcher),
-      worker_(searcher),
-      backBuffer_(kBoardPixels, kBoardPixels, QImage::Format_RGB32),
-      markerBitmap_(MakeMarkerBitmap()),
-      game_(*this, store) {
+    : QWidget(parent), searcher_(searcher), worker_(searcher), game_(*this, store) {
   setFixedSize(kBoardPixels, kBoardPixels);
   setAttribute(Qt::WA_OpaquePaintEvent);
-  // The frame never paints the right-most column above the bottom border; black matches
-  // the border there.
-  backBuffer_.fill(Qt::black);
-  DrawFrame();
+  MatchDevicePixelRatio();
 }
 
 CQvReversiView::~CQvReversiView() {
@@ -73,6 +65,13 @@ void CQvReversiView::ToggleShowLegalMoves() {
 void CQvReversiView::ToggleShowLearnedMove() {
   game_.ToggleShowLearnedMove();
   emit gameStateChanged();
+}
+
+void CQvReversiView::MatchDevicePixelRatio() {
+  const qreal ratio = devicePixelRatioF();
+  backBuffer_ = MakeBackBuffer(ratio);
+  markerBitmap_ = MakeMarkerBitmap(ratio);
+  DrawFrame();
 }
 
 void CQvReversiView::DrawFrame() {
@@ -127,6 +126,8 @@ void CQvReversiView::OnSearchResult(int square) {
 }
 
 void CQvReversiView::paintEvent(QPaintEvent*) {
+  // A window moved to a screen of another density gets a buffer of that density.
+  if (backBuffer_.devicePixelRatio() != devicePixelRatioF()) MatchDevicePixelRatio();
   QPainter painter(this);
   painter.drawImage(0, 0, backBuffer_);
   if (!painted_) {

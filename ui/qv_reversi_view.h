@@ -19,6 +19,8 @@ namespace reversi::ui {
 // its own copy of the position, and its square comes back through a queued call, so the
 // window stays responsive and every frame is drawn on the UI thread. A full frame is drawn
 // into the back buffer only when the game asks for one; painting the widget copies it.
+// The back buffer has the screen's device pixel ratio, so a high-density screen shows the
+// board at its own resolution rather than a 400 x 400 picture blown up.
 class CQvReversiView : public QWidget, public GameHost {
   Q_OBJECT
 
@@ -29,6 +31,7 @@ class CQvReversiView : public QWidget, public GameHost {
   const Game& game() const { return game_; }
   // For tests that set up a position directly.
   Game& game() { return game_; }
+  // 400 x 400 logical pixels at the device pixel ratio of the widget's screen.
   const QImage& backBuffer() const { return backBuffer_; }
   // Set once the window is closing; from then on no search starts and no result is played.
   bool closing() const { return closing_; }
@@ -66,11 +69,13 @@ class CQvReversiView : public QWidget, public GameHost {
   void RunComputerTurn();
   void OnSearchResult(int square);
   void DrawFrame();
+  // Makes the back buffer and the marker anew for the current device pixel ratio.
+  void MatchDevicePixelRatio();
 
   Searcher& searcher_;
   SearchWorker worker_;
   QImage backBuffer_;
-  const QImage markerBitmap_;
+  QImage markerBitmap_;
   Game game_;
   bool closing_ = false;
   bool painted_ = false;

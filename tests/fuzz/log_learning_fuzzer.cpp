@@ -20,7 +20,7 @@ int CheckStoreFiles(const std::filesystem::path& directory) {
   int learned = 0;
   for (const auto& entry : std::filesystem::directory_iterator(directory)) {
     const std::string name = entry.path().filename().string();
-    if (name == "w_log" || name == "b_log") continue;
+    if (name == "w_log" || name == "b_log" || name == ".lock") continue;
     if (reversi::testing::LearnedFileFault(entry.path())) std::abort();
     ++learned;
   }

@@ -148,9 +148,14 @@ TEST(PositionKeyTest, PositionFromKeyDigitsReadsOnlyWellFormedLines) {
   expected.whiteToMove = 1;
   EXPECT_EQ(*start, expected);
 
+  const auto startWithFirstSquare = [](char first) {
+    std::string digits = kStartSquares + "0";
+    digits[0] = first;
+    return digits;
+  };
   for (const std::string& bad :
-       {kStartSquares, kStartSquares + "2", kStartSquares + "00",
-        "3" + kStartSquares.substr(1) + "0", " " + kStartSquares.substr(1) + "0", std::string()}) {
+       {kStartSquares, kStartSquares + "2", kStartSquares + "00", startWithFirstSquare('3'),
+        startWithFirstSquare(' '), std::string()}) {
     EXPECT_FALSE(PositionFromKeyDigits(bad)) << bad;
   }
 }

@@ -251,7 +251,9 @@ class LongPlayTest : public ::testing::Test {
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(Dir())) {
       const std::string name = entry.path().filename().string();
-      if (name != kBlackLogName && name != kWhiteLogName) names.insert(name);
+      if (name != kBlackLogName && name != kWhiteLogName && name != kLockFileName) {
+        names.insert(name);
+      }
     }
     std::set<std::string> expectedNames;
     for (const auto& [name, contents] : model_)

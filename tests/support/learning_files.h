@@ -36,13 +36,13 @@ inline std::string JoinLines(const std::vector<std::string>& lines) {
   return text;
 }
 
-// Every file of the directory except the logs, by name, with its contents.
+// Every file of the directory except the logs and the lock, by name, with its contents.
 inline std::map<std::string, std::string> LearnedFiles(const std::filesystem::path& directory) {
   std::map<std::string, std::string> files;
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
     const std::string name = entry.path().filename().string();
-    if (name == "w_log" || name == "b_log") continue;
+    if (name == "w_log" || name == "b_log" || name == ".lock") continue;
     files[name] = entry.is_regular_file() ? ReadBytes(entry.path()) : "<not a file>";
   }
   return files;

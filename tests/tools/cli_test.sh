@@ -1,5 +1,6 @@
 #!/bin/sh
-# End-to-end checks of reversi-cli: its outputs are contracts, and its errors exit with 2.
+# End-to-end checks of reversi-cli: its outputs are contracts, its errors exit with 2, and
+# output that cannot be written exits with 1.
 # Usage: cli_test.sh PATH/TO/reversi-cli
 set -u
 cli=$1
@@ -37,6 +38,35 @@ expect_rejected() {
   [ -s out ] && fail "output despite the error: $*"
 }
 
+# expect_write_failure REDIRECTION ARGS...: output that cannot be written (a full device, a
+# closed standard output) exits with 1 and says so in one line on stderr.
+expect_write_failure() {
+  redirection=$1
+  shift
+  case $redirection in
+    full) "$cli" "$@" > /dev/full 2> err ;;
+    closed) "$cli" "$@" >&- 2> err ;;
+  esac
+  status=$?
+  [ "$status" -eq 1 ] || fail "exit $status instead of 1 with $redirection output: $*"
+  [ "$(wc -l < err)" -eq 1 ] || fail "not one line on stderr with $redirection output: $*"
+}
+
+# expect_clean_error_line ARGS...: rejected with an error line, first on stderr, that holds
+# no control character and no more than a screen line's worth of the arguments.
+expect_clean_error_line() {
+  expect_rejected "$@"
+  LC_ALL=C tr -d '\n' < err | grep -q '[[:cntrl:]]' &&
+    fail "a control character on stderr: $(cat -v err)"
+  [ "$(head -n 1 err | wc -c)" -le 160 ] || fail "a long argument was not cut: $(head -n 1 err)"
+}
+
+# expect_one_clean_error_line ARGS...: the same, and the error line is all there is.
+expect_one_clean_error_line() {
+  expect_clean_error_line "$@"
+  [ "$(wc -l < err)" -eq 1 ] || fail "not one line on stderr: $(cat -v err)"
+}
+
 start='---------------------------OX------XO--------------------------- X'
 every_square='a1 b1 c1 d1 e1 f1 g1 h1 a2 b2 c2 d2 e2 f2 g2 h2 a3 b3 c3 d3 e3 f3 g3 h3
   a4 b4 c4 d4 e4 f4 g4 h4 a5 b5 c5 d5 e5 f5 g5 h5 a6 b6 c6 d6 e6 f6 g6 h6
@@ -60,16 +90,68 @@ expect_output '{"moveCount":3,"passCount":0,"gameActive":1,"whiteToMove":1,"resu
 expect_output '{"moveCount":60,"passCount":2,"gameActive":0,"whiteToMove":0,"results":["You Lose!"],"board":["OXXXXXXO","OOOOOOOO","OOOOXXXO","OOOXOOXO","OOXOOOXX","OOOOOOXX","OOOOOOXX","OOOOOOOO"]}' \
   play --level 2 --no-use-learned --no-write-learned $all_clicks
 
+# The working directory's headwork by default, as scripts expect; --headwork names another.
+opening='{"moveCount":2,"passCount":0,"gameActive":1,"whiteToMove":0,"results":[],"board":["........","........","..OX....","...OX...","...XO...","........","........","........"]}'
+expect_output "$opening" play d3
+[ -s headwork/b_log ] && [ -s headwork/w_log ] || fail "play wrote no logs in ./headwork"
+rm -rf elsewhere
+expect_output "$opening" play --headwork elsewhere d3
+[ -s elsewhere/b_log ] && [ -s elsewhere/w_log ] || fail "play --headwork wrote no logs there"
+[ -e headwork ] && fail "play --headwork still made ./headwork"
+
+# --help and --version answer on standard output.
+"$cli" --version > out || fail "--version exited $?"
+[ "$(cat out)" = "reversi-cli (Quorvalen for ReversiGame) 2.1.1" ] || fail "--version printed: $(cat out)"
+"$cli" --help > out || fail "--help exited $?"
+grep -q -- "--headwork DIR" out && grep -q "perft DEPTH" out || fail "--help printed: $(cat out)"
+
 expect_output '{"square":"f5","nodes":231}' \
   search --board "$start" --computer black --move-count 0 --level 4 --engine reference
 expect_output '{"square":"pass","nodes":1}' \
   search --board 'OXXX------------------------------------------------------------ X' \
-  --computer black --move-count 20 --engine reference
+  --computer black --move-count 0 --engine reference
 expect_output '{"square":"f5","nodes":209}' \
   search --board "$start" --computer black --move-count 0 --level 4
 expect_output '{"square":"pass","nodes":1}' \
   search --board 'OXXX------------------------------------------------------------ X' \
-  --computer black --move-count 20 --engine fast
+  --computer black --move-count 0 --engine fast
+
+# expect_solved EXPECTED ARGS...: like expect_output, with the node count left out too: it
+# depends on the solver's tuning and, with two threads, on timing.
+expect_solved() {
+  expected=$1
+  shift
+  "$cli" "$@" > out
+  status=$?
+  actual=$(sed 's/,"nodes":[0-9]*//; s/,"ms":[0-9.]*}$/}/' out)
+  [ "$status" -eq 0 ] || fail "exit $status: $*"
+  [ "$actual" = "$expected" ] || fail "$*
+  expected: $expected
+  actual:   $actual"
+}
+
+# Positions 1 and 20 of the public endgame suite, with their known results.
+ffo1='--XXXXX--OOOXX-O-OOOXXOX-OXOXOXXOXXXOXXX--XOXOXX-XXXOOO--OOOOO-- X'
+ffo20='XXXOXXXXOXXXXXXXOOXXXXXXOOOXXXXXOOOXXOO-OOOOO---OOOOOOO-OOOOOOO- X'
+expect_solved '{"square":"g8","score":18}' solve --board "$ffo1"
+expect_solved '{"square":"g8","score":18}' solve --board "$ffo1" --threads 1
+expect_solved '{"square":"h5","score":6,"moves":[{"square":"h5","score":6},{"square":"g6","score":-2},{"square":"f6","score":-4},{"square":"h6","score":-10}]}' \
+  solve --all --board "$ffo20"
+# White must pass, and black then fills the board: the pass is reported as such.
+expect_solved '{"square":"pass","score":-62,"moves":[]}' \
+  solve --all --board 'XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXOOXXXXXX--XXXXXX--XXXXXX-O O'
+# Neither side can move: the game is over, the empty squares go to the winner.
+expect_solved '{"square":"none","score":60}' \
+  solve --board 'XXXXXXXX------------------------------------------------------OO X'
+expect_rejected solve
+expect_rejected solve --board
+expect_rejected solve --board "${ffo1% X} x"
+expect_rejected solve --board "${ffo1#-}"
+expect_rejected solve --board "$ffo1" --threads 3
+expect_rejected solve --board "$ffo1" --threads 0
+expect_rejected solve --board "$ffo1" --threads
+expect_rejected solve --board "$ffo1" --depth 3
+expect_rejected solve --board "$ffo1" g8
 
 expect_rejected
 expect_rejected frobnicate
@@ -79,6 +161,9 @@ expect_rejected play --level 10
 expect_rejected play --level
 expect_rejected play --as red
 expect_rejected play --frobnicate
+expect_rejected play --headwork
+expect_rejected play --headwork ""
+expect_rejected --frobnicate
 expect_rejected play i1
 expect_rejected play a9
 expect_rejected play -- d3
@@ -94,6 +179,59 @@ expect_rejected search --board "$start" --computer black --move-count 61
 expect_rejected search --board "$start" --computer black
 expect_rejected search --board "$start" --computer black --move-count 0 --depth 3
 expect_rejected perft -1
+expect_rejected match --level 0
+expect_rejected match --opponent bogus
+expect_rejected match --opponent level:10
+expect_rejected match --opponent gtp:
+expect_rejected match --games 0
+expect_rejected match --openings 21
+expect_rejected match --gtp-timeout 0
+expect_rejected match --games-out
+expect_rejected match --frobnicate
+# The move count must be the board's: discs less the four of the start.
+expect_rejected search --board "$start" --computer black --move-count 50 --level 9
+expect_rejected search --board "$start" --computer black --move-count 1
+expect_rejected search --board 'OX-------------------------------------------------------------- X' \
+  --computer black --move-count 0
+
+nl='
+'
+esc=$(printf '\033')
+long=$(printf '%0200d' 7)
+expect_one_clean_error_line play "d3${nl}d4"
+expect_one_clean_error_line play "${esc}[2J${esc}]0;title$(printf '\007')"
+expect_one_clean_error_line play --as "white${nl}"
+expect_one_clean_error_line play "$long"
+expect_one_clean_error_line play "--$long"
+expect_one_clean_error_line search "$long"
+expect_one_clean_error_line search "--${esc}x" 1
+# An unknown command is followed by the usage.
+expect_clean_error_line "$long"
+expect_clean_error_line "frob${esc}[1m${nl}nicate"
+
+for redirection in full closed; do
+  expect_write_failure $redirection perft 3
+  expect_write_failure $redirection play d3
+  expect_write_failure $redirection search --board "$start" --computer black --move-count 0 \
+    --level 2
+done
+
+# A second game beside one that holds the folder (here flock(1) holds the lock file): it
+# plays, says so once on stderr, and neither deletes nor writes a log.
+if command -v flock > /dev/null; then
+  rm -rf headwork
+  mkdir headwork
+  printf 'old records\n' > headwork/b_log
+  flock headwork/.lock "$cli" play d3 > out 2> err
+  status=$?
+  [ "$status" -eq 0 ] || fail "exit $status for a game beside a held folder"
+  [ "$(wc -l < err)" -eq 1 ] || fail "not one line on stderr for a held folder: $(cat err)"
+  [ "$(cat headwork/b_log)" = 'old records' ] || fail "a held folder's log was changed"
+  [ -e headwork/w_log ] && fail "a log was written in a held folder"
+  "$cli" play d3 > out 2> err
+  [ -s err ] && fail "a message with the folder free: $(cat err)"
+  [ "$(wc -l < headwork/b_log)" -eq 16 ] || fail "the folder's own game did not log its moves"
+fi
 
 [ "$failures" -eq 0 ] || exit 1
 echo "all reversi-cli checks passed"

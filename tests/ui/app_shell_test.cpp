@@ -1,13 +1,17 @@
-// The application set-up: its names, its icon, and the one window it opens with the game's
-// data in "headwork" under the working directory.
+// The application set-up: its names, its icon, its command line, and the one window it
+// opens on the headwork folder in the user's data folder or the one --headwork names.
 #include <filesystem>
+#include <fstream>
 
 #include <QtTest>
 
 #include "tests/support/temp_dir.h"
 #include "ui/app_icon.h"
+#include "ui/command_line.h"
+#include "ui/data_folder.h"
 #include "ui/main_frame.h"
 #include "ui/qv_reversi_app.h"
+#include "ui/qv_reversi_view.h"
 
 namespace reversi::ui {
 
@@ -18,7 +22,15 @@ class AppShellTest : public QObject {
   void applicationNamesItself();
   void iconShowsTheStartingDiscsUnderTheEmblem_data();
   void iconShowsTheStartingDiscsUnderTheEmblem();
-  void initInstanceOpensTheWindowOnHeadwork();
+  void initInstanceCreatesTheFolderAndPlaysInIt();
+  void unusableFolderLeavesAGameWithoutLogs_data();
+  void unusableFolderLeavesAGameWithoutLogs();
+  void defaultFolderFollowsTheDataHome();
+  void headworkOptionNamesTheFolder_data();
+  void headworkOptionNamesTheFolder();
+  void helpAndVersionAnswerWithoutAWindow();
+  void badCommandLinesAreRejected_data();
+  void badCommandLinesAreRejected();
 };
 
 void AppShellTest::applicationNamesItself() {
@@ -33,8 +45,9 @@ void AppShellTest::applicationNamesItself() {
 
 void AppShellTest::iconShowsTheStartingDiscsUnderTheEmblem_data() {
   QTest::addColumn<int>("size");
-  QTest::newRow("window icon") << 32;
-  QTest::newRow("desktop icon") << 48;
+  // The window's sizes and the icon theme's.
+  for (int size : {16, 24, 32, 48, 64, 128, 256})
+    QTest::newRow(qPrintable(QStringLiteral("%1 px").arg(size))) << size;
 }
 
 void AppShellTest::iconShowsTheStartingDiscsUnderTheEmblem() {
@@ -50,29 +63,175 @@ void AppShellTest::iconShowsTheStartingDiscsUnderTheEmblem() {
   QCOMPARE(at(21.5, 24.5), QColor(Qt::white));
   QCOMPARE(at(21.5, 13.5), QColor(Qt::black));
   QCOMPARE(at(10.5, 24.5), QColor(Qt::black));
+  // Below 32 pixels the squares' corners and the emblem's band blend into their outlines.
+  if (size < 32) return;
   // Green board in the squares' corners, the light-blue emblem above the board.
   QCOMPARE(at(6.5, 9.5), QColor(0, 200, 0));
   QCOMPARE(at(16.0, 4.0), QColor(150, 205, 255));
 }
 
-void AppShellTest::initInstanceOpensTheWindowOnHeadwork() {
-  reversi::testing::TempDir dir;
-  const std::filesystem::path before = std::filesystem::current_path();
-  std::filesystem::current_path(dir.path());
+namespace {
+
+CMainFrame* OpenWindow(const std::filesystem::path& headwork) {
   auto* app = qobject_cast<CQvReversiApp*>(QCoreApplication::instance());
-  QVERIFY(app != nullptr);
-  const bool opened = app->InitInstance();
-  std::filesystem::current_path(before);
-  QVERIFY(opened);
-  QVERIFY(std::filesystem::is_directory(dir.path() / "headwork"));
-  CMainFrame* frame = nullptr;
+  if (app == nullptr || !app->InitInstance(headwork)) return nullptr;
   for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (auto* found = qobject_cast<CMainFrame*>(window)) frame = found;
+    if (auto* frame = qobject_cast<CMainFrame*>(window); frame != nullptr && frame->isVisible())
+      return frame;
   }
+  return nullptr;
+}
+
+// Plays black's d3 by a click; the computer answers from its worker.
+void PlayOneMoveEach(CMainFrame& frame) {
+  CQvReversiView& view = frame.view();
+  view.NewGameAsBlack();
+  QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(175, 125));
+  QTRY_VERIFY_WITH_TIMEOUT(!view.game().computerBusy(), 10000);
+}
+
+// Sets an environment variable for one test and puts the old value back.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(const char* name, const QByteArray& value)
+      : name_(name), wasSet_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+    qputenv(name, value);
+  }
+  ~ScopedEnvironment() {
+    if (wasSet_) {
+      qputenv(name_, old_);
+    } else {
+      qunsetenv(name_);
+    }
+  }
+  ScopedEnvironment(const ScopedEnvironment&) = delete;
+  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+ private:
+  const char* name_;
+  bool wasSet_;
+  QByteArray old_;
+};
+
+QByteArray PathBytes(const std::filesystem::path& path) {
+  return QByteArray::fromStdString(path.string());
+}
+
+LaunchCommand Launch(QStringList arguments) {
+  arguments.prepend(QStringLiteral("qvreversi"));
+  return ParseLaunchCommand(arguments);
+}
+
+}  // namespace
+
+void AppShellTest::initInstanceCreatesTheFolderAndPlaysInIt() {
+  reversi::testing::TempDir dir;
+  // The data folder of a first start: none of its folders exist yet.
+  const std::filesystem::path headwork = dir.path() / "data" / "qvreversi" / "headwork";
+  CMainFrame* frame = OpenWindow(headwork);
   QVERIFY(frame != nullptr);
-  QVERIFY(frame->isVisible());
+  QVERIFY(std::filesystem::is_directory(headwork));
   QCOMPARE(frame->windowTitle(), QStringLiteral("Quorvalen for ReversiGame"));
+  PlayOneMoveEach(*frame);
+  QCOMPARE(frame->view().game().state().moveCount, 2);
+  QVERIFY(std::filesystem::file_size(headwork / "b_log") > 0);
+  QVERIFY(std::filesystem::file_size(headwork / "w_log") > 0);
   QVERIFY(frame->close());
+}
+
+void AppShellTest::unusableFolderLeavesAGameWithoutLogs_data() {
+  QTest::addColumn<QString>("blocker");
+  QTest::newRow("a plain file where a folder above it should be") << QStringLiteral("data");
+  QTest::newRow("a plain file in the headwork's place")
+      << QStringLiteral("data/qvreversi/headwork");
+}
+
+void AppShellTest::unusableFolderLeavesAGameWithoutLogs() {
+  QFETCH(QString, blocker);
+  reversi::testing::TempDir dir;
+  const std::filesystem::path file = dir.path() / blocker.toStdString();
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file) << "not a folder\n";
+  const std::filesystem::path headwork = dir.path() / "data" / "qvreversi" / "headwork";
+  CMainFrame* frame = OpenWindow(headwork);
+  QVERIFY(frame != nullptr);
+  PlayOneMoveEach(*frame);
+  QCOMPARE(frame->view().game().state().moveCount, 2);
+  QVERIFY(std::filesystem::is_regular_file(file));
+  QVERIFY(!std::filesystem::exists(headwork / "b_log"));
+  QVERIFY(frame->close());
+}
+
+void AppShellTest::defaultFolderFollowsTheDataHome() {
+  reversi::testing::TempDir dir;
+  {
+    const ScopedEnvironment dataHome("XDG_DATA_HOME", PathBytes(dir.path() / "xdg"));
+    QCOMPARE(DefaultHeadworkFolder(), dir.path() / "xdg" / "qvreversi" / "headwork");
+    const LaunchCommand command = Launch({});
+    QCOMPARE(int(command.action), int(LaunchCommand::Action::kRun));
+    QCOMPARE(command.headwork, dir.path() / "xdg" / "qvreversi" / "headwork");
+  }
+  // Without it, the folder is under the home folder's .local/share.
+  const ScopedEnvironment home("HOME", PathBytes(dir.path() / "home"));
+  const ScopedEnvironment noDataHome("XDG_DATA_HOME", QByteArray());
+  QCOMPARE(DefaultHeadworkFolder(),
+           dir.path() / "home" / ".local" / "share" / "qvreversi" / "headwork");
+}
+
+void AppShellTest::headworkOptionNamesTheFolder_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<QString>("folder");
+  QTest::newRow("separate value") << QStringList{"--headwork", "/tmp/games/hw"} << "/tmp/games/hw";
+  QTest::newRow("joined value") << QStringList{"--headwork=relative/hw"} << "relative/hw";
+  QTest::newRow("given twice: the last counts")
+      << QStringList{"--headwork", "x", "--headwork", "y"} << "y";
+  QTest::newRow("a folder named like an option")
+      << QStringList{"--headwork", "--version"} << "--version";
+}
+
+void AppShellTest::headworkOptionNamesTheFolder() {
+  QFETCH(QStringList, arguments);
+  QFETCH(QString, folder);
+  const LaunchCommand command = Launch(arguments);
+  QCOMPARE(int(command.action), int(LaunchCommand::Action::kRun));
+  QCOMPARE(command.headwork, std::filesystem::path(folder.toStdString()));
+}
+
+void AppShellTest::helpAndVersionAnswerWithoutAWindow() {
+  const LaunchCommand version = Launch({QStringLiteral("--version")});
+  QCOMPARE(int(version.action), int(LaunchCommand::Action::kShowVersion));
+  QCOMPARE(version.text, QStringLiteral("Quorvalen for ReversiGame 2.1.1\n"));
+  QCOMPARE(ReportLaunchCommand(version), 0);
+
+  const LaunchCommand help = Launch({QStringLiteral("--help")});
+  QCOMPARE(int(help.action), int(LaunchCommand::Action::kShowHelp));
+  for (const char* listed : {"--help", "--version", "--headwork <DIR>"})
+    QVERIFY2(help.text.contains(QLatin1String(listed)), listed);
+  QCOMPARE(ReportLaunchCommand(help), 0);
+  // A help request needs no screen; a folder named like one does not count.
+  const char* asksHelp[] = {"qvreversi", "--headwork", "hw", "-h"};
+  const char* namesFolder[] = {"qvreversi", "--headwork", "--help"};
+  QVERIFY(AsksForTextOnly(4, asksHelp));
+  QVERIFY(!AsksForTextOnly(3, namesFolder));
+}
+
+void AppShellTest::badCommandLinesAreRejected_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<QString>("named");
+  QTest::newRow("unknown option") << QStringList{"--level=3"} << "level";
+  QTest::newRow("missing folder") << QStringList{"--headwork"} << "headwork";
+  QTest::newRow("empty folder") << QStringList{"--headwork="} << "headwork";
+  QTest::newRow("stray argument") << QStringList{"game.txt"} << "game.txt";
+}
+
+void AppShellTest::badCommandLinesAreRejected() {
+  QFETCH(QStringList, arguments);
+  QFETCH(QString, named);
+  const LaunchCommand command = Launch(arguments);
+  QCOMPARE(int(command.action), int(LaunchCommand::Action::kReject));
+  QVERIFY2(command.text.startsWith(QStringLiteral("qvreversi: ")), qPrintable(command.text));
+  QVERIFY2(command.text.contains(named), qPrintable(command.text));
+  QCOMPARE(ReportLaunchCommand(command), 2);
 }
 
 }  // namespace reversi::ui

@@ -98,6 +98,7 @@ class MainWindowTest : public QObject {
   void closingMidSearchStopsTheWorkerPromptly();
   void closingDuringTheResultBoxStartsNoFurtherSearch();
   void closingDuringTheGamesDeepestSearchExitsPromptly();
+  void aSecondWindowOnOneFolderSaysSoInItsTitleAndLearnsNothing();
 
  private:
   CMainFrame& MakeFrame(std::unique_ptr<Searcher> searcher) {
@@ -432,6 +433,51 @@ void MainWindowTest::closingDuringTheGamesDeepestSearchExitsPromptly() {
   QVERIFY(frame.close());
   frame_.reset();
   QVERIFY2(clock.elapsed() < 1000, "closing waited for the search to finish");
+}
+
+// The player opens the game twice on one folder: the second window says once, in its
+// title, that it does not learn, and leaves the first one's logs alone through a whole
+// game. Once the first window is closed, the second's next game holds the folder.
+void MainWindowTest::aSecondWindowOnOneFolderSaysSoInItsTitleAndLearnsNothing() {
+  const QString plainTitle = QStringLiteral("Quorvalen for ReversiGame");
+  const std::filesystem::path folder = dir_->path() / "headwork";
+  CMainFrame& first = MakeFrame(std::make_unique<testing::FirstLegalSquare>());
+  first.show();
+  first.CommandAction(ID_GAME_START_BLACK)->trigger();
+  QVERIFY(ClickFirstLegalSquare(first.view()));
+  QTRY_VERIFY_WITH_TIMEOUT(!first.view().game().computerBusy(), 10000);
+  const auto logs = [&folder] {
+    return std::filesystem::file_size(folder / "b_log") +
+           std::filesystem::file_size(folder / "w_log");
+  };
+  const auto logsOfFirst = logs();
+  QVERIFY(logsOfFirst > 0);
+
+  CMainFrame second(folder, std::make_unique<testing::FirstLegalSquare>());
+  second.show();
+  QCOMPARE(first.windowTitle(), plainTitle);
+  QVERIFY(second.windowTitle().startsWith(plainTitle));
+  QVERIFY(second.windowTitle() != plainTitle);
+  ResultBoxCloser closer;
+  second.CommandAction(ID_GAME_START_BLACK)->trigger();
+  PlayToTheEnd(second.view());
+  QCOMPARE(closer.seen.size(), size_t{1});
+  QCOMPARE(logs(), logsOfFirst);
+  QVERIFY(second.view().game().state().writeLearned != 0);
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    QVERIFY2(name == "b_log" || name == "w_log" || name == ".lock", name.c_str());
+  }
+
+  first.close();
+  frame_.reset();
+  second.CommandAction(ID_GAME_START_BLACK)->trigger();
+  QCOMPARE(second.windowTitle(), plainTitle);
+  QVERIFY(!std::filesystem::exists(folder / "b_log"));
+  QVERIFY(ClickFirstLegalSquare(second.view()));
+  QTRY_VERIFY_WITH_TIMEOUT(!second.view().game().computerBusy(), 10000);
+  QVERIFY(std::filesystem::file_size(folder / "b_log") > 0);
+  second.close();
 }
 
 }  // namespace reversi::ui

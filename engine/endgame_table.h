@@ -1,0 +1,62 @@
+// Bounds on exact endgame values, shared by the threads of one endgame solve.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "engine/bitboard.h"
+
+namespace reversi {
+
+// Like TranspositionTable, an entry is keyed by both disc sets in full, so no collision can
+// mix two positions, and by a depth key that fixes everything else the value depends on.
+// Unlike it, two threads may read and write it at once: each bucket has a lock that is
+// held for a few instructions, so every entry read is one that was written whole, and a
+// value read is always true.
+class EndgameTable {
+ public:
+  struct Entry {
+    std::int8_t lower = -127;
+    std::int8_t upper = 127;
+    // The move that was best or caused the cut-off; kNoSquare when none is known.
+    std::uint8_t bestSquare = kNoSquare;
+    static constexpr std::uint8_t kNoSquare = 0xFF;
+  };
+
+  explicit EndgameTable(int log2Buckets);
+
+  // Forgets everything stored by earlier solves.
+  void NewSearch();
+  // The entry for exactly these discs and depth key; false when there is none.
+  bool Find(Bitboard player, Bitboard opponent, int depth, Entry& entry) const;
+  // Records lower <= value <= upper, with the best move.
+  void Store(Bitboard player, Bitboard opponent, int depth, int lower, int upper, int bestSquare);
+
+ private:
+  struct Slot {
+    Bitboard player = 0;
+    Bitboard opponent = 0;
+    std::uint16_t generation = 0;
+    std::uint8_t depth = 0;
+    Entry entry;
+  };
+  struct alignas(64) Bucket {
+    Slot slots[2];
+    mutable std::atomic<bool> locked{false};
+  };
+  class Lock;
+
+  std::size_t BucketIndex(Bitboard player, Bitboard opponent) const {
+    const Bitboard mixed = (player ^ (opponent * 0x9E3779B97F4A7C15ULL)) * 0xBF58476D1CE4E5B9ULL;
+    return static_cast<std::size_t>(mixed >> shift_);
+  }
+
+  std::unique_ptr<Bucket[]> buckets_;
+  std::size_t size_;
+  int shift_;
+  std::uint16_t generation_ = 0;
+};
+
+}  // namespace reversi

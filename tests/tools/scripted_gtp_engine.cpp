@@ -1,0 +1,118 @@
+// A small engine that speaks the text protocol for board games, for the match tests: it
+// keeps the board with the library's rules, plays the first legal square in square order,
+// and can be told to fail in the ways a real engine might.
+//
+// scripted_gtp_engine [--log FILE] [--pid FILE] [--fail-at-genmove N MODE]
+//   --log FILE       appends every command it reads to FILE, one per line
+//   --pid FILE       writes its process id to FILE
+//   --fail-at-genmove N MODE
+//                    at its Nth genmove of the run (1 for the first): MODE "silent" answers
+//                    nothing and waits forever, "exit" exits, "illegal" answers a square
+//                    that is already taken, "garbage" answers "= banana"
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "core/board.h"
+#include "core/board_text.h"
+#include "tests/support/scripted_moves.h"
+
+namespace {
+
+using reversi::Board;
+
+void Answer(const std::string& text) {
+  std::cout << "= " << text << "\n\n" << std::flush;
+}
+
+void Refuse(const std::string& text) {
+  std::cout << "? " << text << "\n\n" << std::flush;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string logPath;
+  long failAt = 0;
+  std::string failMode;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--log" && i + 1 < argc) {
+      logPath = argv[++i];
+    } else if (arg == "--pid" && i + 1 < argc) {
+      std::ofstream(argv[++i]) << ::getpid() << "\n";
+    } else if (arg == "--fail-at-genmove" && i + 2 < argc) {
+      failAt = std::stol(argv[++i]);
+      failMode = argv[++i];
+    } else {
+      std::cerr << "scripted_gtp_engine: bad argument " << arg << "\n";
+      return 2;
+    }
+  }
+
+  Board board;
+  board.SetStartPosition();
+  long genmoves = 0;
+  for (std::string line; std::getline(std::cin, line);) {
+    if (!logPath.empty()) std::ofstream(logPath, std::ios::app) << line << "\n";
+    std::istringstream words(line);
+    std::string command, colour, vertex;
+    words >> command >> colour >> vertex;
+    const int mover = colour == "white" ? reversi::kWhite : reversi::kBlack;
+    if (command == "boardsize") {
+      colour == "8" ? Answer("") : Refuse("unacceptable size");
+    } else if (command == "clear_board") {
+      board.SetStartPosition();
+      Answer("");
+    } else if (command == "play") {
+      board.whiteToMove = mover == reversi::kWhite ? 1 : 0;
+      const std::optional<int> square = reversi::ParseSquareName(vertex);
+      if (vertex == "pass") {
+        board.ToggleSideToMove();
+      } else if (square && board.IsLegalSquare(*square)) {
+        board.Play(*square);
+      } else {
+        Refuse("illegal move");
+        continue;
+      }
+      Answer("");
+    } else if (command == "genmove") {
+      board.whiteToMove = mover == reversi::kWhite ? 1 : 0;
+      if (++genmoves == failAt) {
+        if (failMode == "silent") {
+          for (;;)
+            ::pause();
+        }
+        if (failMode == "exit") return 3;
+        if (failMode == "illegal") {
+          Answer("d4");
+          continue;
+        }
+        Answer("banana");
+        continue;
+      }
+      const int chosen = reversi::testing::FirstLegalSquare(board);
+      if (chosen == reversi::kNoMove) {
+        board.ToggleSideToMove();
+        Answer("pass");
+        continue;
+      }
+      board.Play(chosen);
+      // Upper case, as some engines answer.
+      std::string name = reversi::SquareName(chosen);
+      name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+      Answer(name);
+    } else if (command == "quit") {
+      Answer("");
+      return 0;
+    } else {
+      Refuse("unknown command");
+    }
+  }
+  return 0;
+}

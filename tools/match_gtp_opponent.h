@@ -1,0 +1,18 @@
+// An opponent that is another engine, spoken to in the common text protocol for board
+// games (GTP): boardsize, clear_board, play, genmove, quit. Squares are written a1..h8
+// (column letter, row number from the top), a pass as "pass".
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "tools/match_opponent.h"
+
+namespace reversi::cli {
+
+// Starts the engine (see ChildProcess for how the command line is split) and sets the
+// board size; an engine that does not answer a command within timeoutSeconds, answers it
+// with an error or exits is a MatchError.
+std::unique_ptr<MatchOpponent> MakeGtpOpponent(const std::string& commandLine, int timeoutSeconds);
+
+}  // namespace reversi::cli

@@ -1,0 +1,51 @@
+// The other side of a match: it plays the human's part, so its moves reach the game as
+// clicks. Each kind of opponent lives in a file of its own.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/board.h"
+#include "tools/match_record.h"
+
+namespace reversi::cli {
+
+// A fault that ends the match: a broken opponent, for instance. The game in progress is
+// left unfinished, so it learns nothing.
+class MatchError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class MatchOpponent {
+ public:
+  virtual ~MatchOpponent() = default;
+  // A game begins from the start position.
+  virtual void StartGame() = 0;
+  // The opponent's move in `board`, where it is to move and has a legal square; `plies`
+  // holds every ply of the game so far. Returns a square number (the caller checks that
+  // it is legal) or kPassSquare; throws MatchError when it cannot answer.
+  virtual int ChooseMove(const Board& board, int moveCount, const std::vector<Ply>& plies) = 0;
+  // The match is over; an opponent that runs elsewhere is told so.
+  virtual void Finish() {}
+};
+
+// The squares the side to move may play, in square-number order: the order from which a
+// seeded choice picks, so that a seed plays the same games as it always has.
+inline std::vector<int> LegalSquaresByNumber(const Board& board) {
+  std::vector<int> squares = board.LegalSquares();
+  std::sort(squares.begin(), squares.end());
+  return squares;
+}
+
+// "random" (uniform over the legal squares, seeded), "level:K" (the computer's own search
+// at level K, never using or writing learned moves) or "gtp:COMMAND". Throws MatchError
+// for anything else, or when the engine cannot be started.
+std::unique_ptr<MatchOpponent> MakeOpponent(const std::string& name, std::uint32_t seed,
+                                            int gtpTimeoutSeconds);
+
+}  // namespace reversi::cli

@@ -1,0 +1,93 @@
+#include "ui/command_line.h"
+
+#include <cstdio>
+#include <string_view>
+
+#include <QCommandLineParser>
+#include <QFile>
+
+#include "ui/app_identity.h"
+#include "ui/data_folder.h"
+
+namespace reversi::ui {
+namespace {
+
+static_assert(std::string_view(kAppVersion) == REVERSI_VERSION,
+              "the version shown differs from the project's version");
+
+// The exit code of a command line that is not understood, as reversi-cli uses it.
+constexpr int kUsageExitCode = 2;
+
+LaunchCommand Reject(const QString& message) {
+  const QString program = QString::fromUtf8(kProgramName);
+  return {LaunchCommand::Action::kReject,
+          program + QStringLiteral(": ") + message + QStringLiteral("\nTry '") + program +
+              QStringLiteral(" --help' for more information.\n"),
+          {}};
+}
+
+}  // namespace
+
+bool AsksForTextOnly(int argc, const char* const* argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--headwork") {
+      ++i;  // its folder may have any name
+    } else if (arg == "-h" || arg == "--help" || arg == "-?" || arg == "--help-all" ||
+               arg == "-v" || arg == "--version") {
+      return true;
+    }
+  }
+  return false;
+}
+
+LaunchCommand ParseLaunchCommand(const QStringList& arguments) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      QStringLiteral("Reversi against a computer that learns from the games it has played."));
+  const QCommandLineOption help = parser.addHelpOption();
+  const QCommandLineOption version = parser.addVersionOption();
+  const QCommandLineOption headwork(
+      QStringLiteral("headwork"),
+      QStringLiteral("Keep the game logs and learned moves in DIR instead of %1.")
+          .arg(QFile::decodeName(DefaultHeadworkFolder().c_str())),
+      QStringLiteral("DIR"));
+  parser.addOption(headwork);
+
+  if (!parser.parse(arguments)) return Reject(parser.errorText());
+  // Qt keeps the text of its own options to itself: process() prints it and exits.
+  if (parser.isSet(QStringLiteral("help-all"))) parser.process(arguments);
+  if (parser.isSet(help)) return {LaunchCommand::Action::kShowHelp, parser.helpText(), {}};
+  if (parser.isSet(version)) {
+    return {LaunchCommand::Action::kShowVersion,
+            QString::fromUtf8(kAppNameAndVersion) + QLatin1Char('\n'),
+            {}};
+  }
+  if (!parser.positionalArguments().isEmpty()) {
+    return Reject(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments()[0]));
+  }
+  if (parser.isSet(headwork)) {
+    const QString folder = parser.value(headwork);
+    if (folder.isEmpty()) return Reject(QStringLiteral("--headwork needs a folder"));
+    return {LaunchCommand::Action::kRun, {}, QFile::encodeName(folder).toStdString()};
+  }
+  return {LaunchCommand::Action::kRun, {}, DefaultHeadworkFolder()};
+}
+
+int ReportLaunchCommand(const LaunchCommand& command) {
+  const QByteArray text = command.text.toLocal8Bit();
+  switch (command.action) {
+    case LaunchCommand::Action::kShowHelp:
+    case LaunchCommand::Action::kShowVersion:
+      std::fputs(text.constData(), stdout);
+      return 0;
+    case LaunchCommand::Action::kReject:
+      std::fputs(text.constData(), stderr);
+      return kUsageExitCode;
+    case LaunchCommand::Action::kRun:
+      break;
+  }
+  return 0;
+}
+
+}  // namespace reversi::ui
