@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "core/board_text.h"
+#include "game/game_result.h"
 
 namespace reversi::cli {
 namespace {
@@ -33,8 +34,9 @@ class OpeningLearnedSwitch {
 
 MatchResult ComputerResult(const std::vector<std::string>& results) {
   if (results.empty()) throw MatchError("the game ended without a result");
-  if (results.back() == "You Win!") return MatchResult::kLoss;
-  if (results.back() == "You Lose!") return MatchResult::kWin;
+  // The texts are the human's result, and the opponent plays the human's part.
+  if (results.back() == ResultText(GameResult::kWin)) return MatchResult::kLoss;
+  if (results.back() == ResultText(GameResult::kLoss)) return MatchResult::kWin;
   return MatchResult::kDraw;
 }
 

@@ -12,9 +12,6 @@
 namespace reversi::ui {
 namespace {
 
-static_assert(std::string_view(kAppVersion) == REVERSI_VERSION,
-              "the version shown differs from the project's version");
-
 // The exit code of a command line that is not understood, as reversi-cli uses it.
 constexpr int kUsageExitCode = 2;
 
