@@ -81,7 +81,7 @@ std::optional<std::string> ParseMatchOptions(const Arguments& args, MatchOptions
     } else if (arg == "--no-progress") {
       options.progress = false;
     } else {
-      error = "unknown argument '" + arg + "'";
+      error = "unknown argument " + QuoteArgument(arg);
     }
     if (error) return error;
   }
@@ -91,7 +91,8 @@ std::optional<std::string> ParseMatchOptions(const Arguments& args, MatchOptions
                     (opponent.starts_with("level:") && ParseInt(opponent.substr(6), 1, 9, level)) ||
                     (opponent.starts_with("gtp:") && opponent.size() > 4);
   if (!good)
-    return "--opponent takes random, level:K (K 1..9) or gtp:COMMAND, not '" + opponent + "'";
+    return "--opponent takes random, level:K (K 1..9) or gtp:COMMAND, not " +
+           QuoteArgument(opponent);
   return std::nullopt;
 }
 
@@ -112,7 +113,8 @@ int RunMatch(const Arguments& args) {
     // Close-on-exec ("e"): an engine started later does not inherit the file.
     gamesOut.reset(std::fopen(options.gamesOut.c_str(), "we"));
     if (!gamesOut) {
-      std::fprintf(stderr, "reversi-cli: cannot write '%s'\n", options.gamesOut.c_str());
+      std::fprintf(stderr, "reversi-cli: cannot write %s\n",
+                   QuoteArgument(options.gamesOut).c_str());
       return 1;
     }
   }
@@ -189,7 +191,7 @@ int RunMatch(const Arguments& args) {
     std::fprintf(stderr, "reversi-cli: %s\n", error.what());
   }
   if (gamesOut && std::fflush(gamesOut.get()) != 0) {
-    std::fprintf(stderr, "reversi-cli: cannot write '%s'\n", options.gamesOut.c_str());
+    std::fprintf(stderr, "reversi-cli: cannot write %s\n", QuoteArgument(options.gamesOut).c_str());
     return 1;
   }
   return 0;

@@ -60,7 +60,7 @@ std::unique_ptr<MatchOpponent> MakeOpponent(const std::string& name, std::uint32
   if (name.starts_with("level:")) {
     int level = 0;
     if (!ParseInt(name.substr(6), kLowestLevel, kHighestLevel, level)) {
-      throw MatchError(std::string("level:K takes a level 1..9, not '") + name.substr(6) + "'");
+      throw MatchError("level:K takes a level 1..9, not " + QuoteArgument(name.substr(6)));
     }
     return std::make_unique<LevelOpponent>(level);
   }

@@ -22,12 +22,12 @@ struct SolveOptions {
 std::optional<std::string> ParseSolveOptions(const Arguments& args, SolveOptions& options) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (!arg.starts_with("--")) return "unexpected argument '" + arg + "'";
+    if (!arg.starts_with("--")) return "unexpected argument " + QuoteArgument(arg);
     if (arg == "--all") {
       options.everyMove = true;
       continue;
     }
-    if (arg != "--board" && arg != "--threads") return "unknown option '" + arg + "'";
+    if (arg != "--board" && arg != "--threads") return "unknown option " + QuoteArgument(arg);
     if (i + 1 == args.size()) return arg + " needs a value";
     const std::string& value = args[++i];
     if (arg == "--board") {

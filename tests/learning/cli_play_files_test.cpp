@@ -14,12 +14,15 @@
 #include "game/game_result.h"
 #include "tests/support/game_files_check.h"
 #include "tests/support/learning_files.h"
+#include "tests/support/play_json.h"
 #include "tests/support/temp_dir.h"
 
 namespace reversi {
 namespace {
 
+using reversi::testing::Between;
 using reversi::testing::FilesAfterLearning;
+using reversi::testing::IntField;
 using reversi::testing::LearnedFiles;
 using reversi::testing::LoggedGame;
 using reversi::testing::ReadBytes;
@@ -33,18 +36,6 @@ struct PlayedGame {
   std::string results;
   std::optional<Board> board;
 };
-
-int IntField(const std::string& json, const std::string& key) {
-  const std::size_t at = json.find("\"" + key + "\":");
-  return at == std::string::npos ? -1 : std::atoi(json.c_str() + at + key.size() + 3);
-}
-
-std::string Between(const std::string& json, const std::string& open, char close) {
-  const std::size_t at = json.find(open);
-  if (at == std::string::npos) return "";
-  const std::size_t start = at + open.size();
-  return json.substr(start, json.find(close, start) - start);
-}
 
 PlayedGame RunPlay(const std::filesystem::path& directory, const std::string& arguments) {
   const std::string command =

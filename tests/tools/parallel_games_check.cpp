@@ -16,10 +16,13 @@
 #include "tests/support/game_files_check.h"
 #include "tests/support/learned_file_check.h"
 #include "tests/support/learning_files.h"
+#include "tests/support/play_json.h"
 
 namespace reversi {
 namespace {
 
+using testing::Between;
+using testing::IntField;
 using testing::ReadBytes;
 
 // What one game printed and said, and how it was started.
@@ -32,18 +35,6 @@ struct PlayedGame {
   int humanIsWhite = 0;
   int level = 0;
 };
-
-int IntField(const std::string& json, const std::string& key) {
-  const std::size_t at = json.find("\"" + key + "\":");
-  return at == std::string::npos ? -1 : std::atoi(json.c_str() + at + key.size() + 3);
-}
-
-std::string Between(const std::string& json, const std::string& open, char close) {
-  const std::size_t at = json.find(open);
-  if (at == std::string::npos) return "";
-  const std::size_t start = at + open.size();
-  return json.substr(start, json.find(close, start) - start);
-}
 
 PlayedGame ReadGame(char** args) {
   PlayedGame game;
