@@ -74,6 +74,9 @@ int NodeSearch::SearchWithMoves(Bitboard player, Bitboard opponent, Bitboard mov
     tableSquare = table_.BestSquare(player, opponent);
   }
 
+  // Children that will look themselves up in the table; their buckets are fetched while
+  // the moves are ordered, so that the probe of the child searched first does not wait.
+  const bool prefetchChildren = depth - 1 >= 2 && PopCount(~(player | opponent)) - 1 > kFewEmpties;
   MoveList list;
   for (Bitboard rest = moves; rest != 0; rest &= rest - 1) {
     const int square = FirstSquare(rest);
@@ -88,6 +91,7 @@ int NodeSearch::SearchWithMoves(Bitboard player, Bitboard opponent, Bitboard mov
       }
     }
     const Bitboard replies = LegalMoves(childPlayer, childOpponent);
+    if (prefetchChildren) table_.Prefetch(childPlayer, childOpponent);
     list.Add({square, square == tableSquare ? -kInfinity : OrderingKey(replies, square), flipped,
               replies});
   }
