@@ -42,7 +42,14 @@ int NodeSearch::Negamax(Bitboard player, Bitboard opponent, int depth, bool mayP
   if (depth == 0) return evaluator_.ScoreForMover(player, opponent);
   const Bitboard empty = ~(player | opponent);
   if (PopCount(empty) <= kFewEmpties) {
-    return SearchFewEmpties(player, opponent, empty, depth, mayPass, alpha, beta);
+    std::array<int, kFewEmpties> order{};
+    int count = 0;
+    for (const Bitboard group : kSquaresByWeight) {
+      for (Bitboard rest = empty & group; rest != 0; rest &= rest - 1)
+        order[static_cast<std::size_t>(count++)] = FirstSquare(rest);
+    }
+    return SearchFewEmpties(player, opponent, empty, order.data(), count, depth, mayPass, alpha,
+                            beta);
   }
   return SearchWithMoves(player, opponent, LegalMoves(player, opponent), depth, mayPass, alpha,
                          beta);
@@ -67,6 +74,9 @@ int NodeSearch::SearchWithMoves(Bitboard player, Bitboard opponent, Bitboard mov
     tableSquare = table_.BestSquare(player, opponent);
   }
 
+  // Children that will look themselves up in the table; their buckets are fetched while
+  // the moves are ordered, so that the probe of the child searched first does not wait.
+  const bool prefetchChildren = depth - 1 >= 2 && PopCount(~(player | opponent)) - 1 > kFewEmpties;
   MoveList list;
   for (Bitboard rest = moves; rest != 0; rest &= rest - 1) {
     const int square = FirstSquare(rest);
@@ -81,6 +91,7 @@ int NodeSearch::SearchWithMoves(Bitboard player, Bitboard opponent, Bitboard mov
       }
     }
     const Bitboard replies = LegalMoves(childPlayer, childOpponent);
+    if (prefetchChildren) table_.Prefetch(childPlayer, childOpponent);
     list.Add({square, square == tableSquare ? -kInfinity : OrderingKey(replies, square), flipped,
               replies});
   }
@@ -143,33 +154,58 @@ int NodeSearch::SearchLeafParent(Bitboard player, Bitboard opponent, Bitboard mo
 }
 
 // The same values as Negamax near the end of the game, where the tree is widest and each
-// node small: moves are found by trying the few empty squares, and nothing is stored.
-int NodeSearch::SearchFewEmpties(Bitboard player, Bitboard opponent, Bitboard empty, int depth,
-                                 bool mayPass, int alpha, int beta) {
+// node small: moves are found by trying the few empty squares in one order fixed at the
+// region's first node, nothing is stored, and the last empty square is unrolled.
+int NodeSearch::SearchFewEmpties(Bitboard player, Bitboard opponent, Bitboard empty,
+                                 const int* order, int count, int depth, bool mayPass, int alpha,
+                                 int beta) {
   // A full board has no move for either side, so passes end in the same value.
   if (empty == 0) return evaluator_.ScoreForMoverWithoutMoves(player, opponent);
   if (depth == 0) return evaluator_.ScoreForMover(player, opponent);
+  if ((empty & (empty - 1)) == 0) {
+    return SearchLastEmpty(player, opponent, FirstSquare(empty), depth, mayPass);
+  }
   int best = -kInfinity;
-  for (const Bitboard group : kSquaresByWeight) {
-    for (Bitboard rest = empty & group; rest != 0; rest &= rest - 1) {
-      const int square = FirstSquare(rest);
-      const Bitboard flipped = Flips(player, opponent, square);
-      if (flipped == 0) continue;
-      ++nodes_;
-      const Bitboard move = SquareBit(square);
-      const int value = -SearchFewEmpties(opponent ^ flipped, player | flipped | move, empty ^ move,
-                                          depth - 1, true, -beta, -std::max(alpha, best));
-      if (value > best) {
-        best = value;
-        if (best >= beta) return best;
-      }
+  for (int i = 0; i < count; ++i) {
+    const int square = order[i];
+    const Bitboard move = SquareBit(square);
+    if ((empty & move) == 0) continue;
+    const Bitboard flipped = Flips(player, opponent, square);
+    if (flipped == 0) continue;
+    ++nodes_;
+    const int value =
+        -SearchFewEmpties(opponent ^ flipped, player | flipped | move, empty ^ move, order, count,
+                          depth - 1, true, -beta, -std::max(alpha, best));
+    if (value > best) {
+      best = value;
+      if (best >= beta) return best;
     }
   }
   if (best > -kInfinity) return best;
   // No move: a second pass in a row is a leaf like any other, not a finished game.
   if (!mayPass) return evaluator_.ScoreForMoverWithoutMoves(player, opponent);
   ++nodes_;
-  return -SearchFewEmpties(opponent, player, empty, depth - 1, false, -beta, -alpha);
+  return -SearchFewEmpties(opponent, player, empty, order, count, depth - 1, false, -beta, -alpha);
+}
+
+// The last empty square, with plies left: the move fills the board; after a pass the
+// opponent has the square, or the pass used the last ply.
+int NodeSearch::SearchLastEmpty(Bitboard player, Bitboard opponent, int square, int depth,
+                                bool mayPass) {
+  if (const Bitboard flipped = Flips(player, opponent, square); flipped != 0) {
+    ++nodes_;
+    return -evaluator_.ScoreForMoverWithoutMoves(opponent ^ flipped,
+                                                 player | flipped | SquareBit(square));
+  }
+  if (!mayPass) return evaluator_.ScoreForMoverWithoutMoves(player, opponent);
+  ++nodes_;
+  if (depth == 1) return -evaluator_.ScoreForMover(opponent, player);
+  if (const Bitboard flipped = Flips(opponent, player, square); flipped != 0) {
+    ++nodes_;
+    return evaluator_.ScoreForMoverWithoutMoves(player ^ flipped,
+                                                opponent | flipped | SquareBit(square));
+  }
+  return evaluator_.ScoreForMoverWithoutMoves(player, opponent);
 }
 
 // Fewest replies for the opponent first (the best single guess in the endgame, and in the

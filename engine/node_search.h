@@ -75,8 +75,12 @@ class NodeSearch {
   int SearchWithMoves(Bitboard player, Bitboard opponent, Bitboard moves, int depth, bool mayPass,
                       int alpha, int beta);
   int SearchLeafParent(Bitboard player, Bitboard opponent, Bitboard moves, int beta);
-  int SearchFewEmpties(Bitboard player, Bitboard opponent, Bitboard empty, int depth, bool mayPass,
-                       int alpha, int beta);
+  // `order`: the empty squares of the few-empties region's first node, best tried first;
+  // a node below tries those that are still empty in that order.
+  int SearchFewEmpties(Bitboard player, Bitboard opponent, Bitboard empty, const int* order,
+                       int count, int depth, bool mayPass, int alpha, int beta);
+  // SearchFewEmpties for one empty square.
+  int SearchLastEmpty(Bitboard player, Bitboard opponent, int square, int depth, bool mayPass);
   // Looks at the shared flag only every few thousand calls: it is a cache line that
   // another thread writes.
   bool CheckStop() {

@@ -40,6 +40,10 @@ class TranspositionTable {
 
   // The entry for exactly these discs and depth, or nullptr.
   const Entry* Find(Bitboard player, Bitboard opponent, int depth) const;
+  // Asks the processor to bring the bucket of these discs into the cache, for a Find soon.
+  void Prefetch(Bitboard player, Bitboard opponent) const {
+    __builtin_prefetch(&buckets_[BucketIndex(player, opponent)]);
+  }
   // The best move stored for these discs at any depth, or kNoSquare.
   int BestSquare(Bitboard player, Bitboard opponent) const;
   // Records lower <= value <= upper for these discs and depth, with the best move.
