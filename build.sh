@@ -72,9 +72,11 @@ fuzz() {
   done
 }
 
-# The player's build: what `run` starts. Warnings never stop it, whatever the compiler.
+# The player's build: what `run` starts and `package` packs, without the tests and the
+# benchmarks. Warnings never stop it, whatever the compiler.
 build_player() {
-  build build -DCMAKE_BUILD_TYPE=Release -DREVERSI_BUILD_TESTS=OFF -DREVERSI_WERROR=OFF
+  build build -DCMAKE_BUILD_TYPE=Release -DREVERSI_BUILD_TESTS=OFF -DREVERSI_BUILD_BENCH=OFF \
+    -DREVERSI_WERROR=OFF
 }
 
 # Starts the player's build headless in a scratch folder: it must show its window, draw the
