@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "core/version.h"
 #include "tools/cli_commands.h"
 
 namespace {

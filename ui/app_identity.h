@@ -1,10 +1,11 @@
 // The names by which the game presents itself: window title, about box, message boxes.
 #pragma once
 
+#include "core/version.h"
+
 namespace reversi::ui {
 
 inline constexpr char kAppName[] = "Quorvalen for ReversiGame";
-// REVERSI_VERSION is the project's version in CMakeLists.txt, handed over by the build.
 inline constexpr char kAppVersion[] = REVERSI_VERSION;
 // Caption and text of the about box.
 inline constexpr char kAppNameAndVersion[] = "Quorvalen for ReversiGame " REVERSI_VERSION;
