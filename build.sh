@@ -9,7 +9,7 @@ cd "$(dirname "$0")"
 
 JOBS=$(nproc 2>/dev/null || echo 2)
 PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev
-          qt6-base-dev qt6-svg-dev libgl-dev fonts-ipafont-gothic clang libclang-rt-14-dev
+          qt6-base-dev qt6-svg-dev libgl-dev libsqlite3-dev fonts-ipafont-gothic clang libclang-rt-14-dev
           dpkg-dev file desktop-file-utils appstream)
 
 install_missing_packages() {

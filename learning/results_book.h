@@ -1,0 +1,126 @@
+// The results book: every finished game's positions with the moves played there, their
+// results and values, in one SQLite file beside the designed files of the learning
+// directory. One transaction per finished game, so a kill loses at most the game that was
+// being written. Only the game that holds the directory writes; any other opens the file
+// read-only.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/board.h"
+#include "learning/book_key.h"
+#include "learning/sqlite_db.h"
+
+namespace reversi {
+
+inline constexpr char kResultsBookName[] = "results.db";
+
+// A game as finally played: where it started and every move, passes as kBookPass.
+struct BookGame {
+  Board start;
+  std::vector<int> moves;
+  // The computer's colour, whose results the book's summary counts.
+  int computerColour = kBlack;
+};
+
+// One move of a position as the book knows it, from the side of the player to move there.
+struct BookEntry {
+  // In the key's image (BookMoveOf).
+  int move = 0;
+  // Finished games through this move and how they ended; 0 games: never played, only
+  // valued (by the solver or a search).
+  int games = 0;
+  int won = 0;
+  int drawn = 0;
+  int lost = 0;
+  // The best and the worst final disc difference of those games.
+  int best = 0;
+  int worst = 0;
+  // What the move is worth: a final disc difference, backed up through the book (the
+  // best move at every position after it, the replies seen included), or an estimate.
+  int value = 0;
+  // Whether the value rests on finished games and exact solutions only.
+  bool exact = false;
+};
+
+// A value found after a game for a move of a position.
+struct BookValue {
+  std::string key;
+  int move = 0;
+  int value = 0;
+  bool exact = false;
+};
+
+// What the book holds, for `reversi-cli book` and the window's dialog.
+struct BookSummary {
+  long long games = 0;
+  long long positions = 0;
+  long long entries = 0;
+  // The computer's final disc difference of every game, in the order they were played.
+  std::vector<int> results;
+};
+
+// The final disc difference of the game (black's discs minus white's) and the positions
+// before every move; nothing when a move is not legal where it is played.
+struct ReplayedGame {
+  std::vector<Board> positions;
+  int blackMinusWhite = 0;
+};
+std::optional<ReplayedGame> ReplayBookGame(const BookGame& game);
+
+class ResultsBook {
+ public:
+  enum class Access { kWrite, kRead };
+
+  // What opening the book found. `notice` says in one sentence what was done about a file
+  // that was not a book of this game (set aside) or could not be opened.
+  struct Opening {
+    std::unique_ptr<ResultsBook> book;
+    std::string notice;
+  };
+  // kWrite creates the file when it is missing and sets aside one that is damaged or
+  // foreign, beginning a new book; kRead never changes a file and gives no book when
+  // there is none yet. Links are never followed.
+  static Opening Open(const std::filesystem::path& file, Access access);
+  ~ResultsBook();
+  ResultsBook(const ResultsBook&) = delete;
+  ResultsBook& operator=(const ResultsBook&) = delete;
+
+  Access access() const { return access_; }
+  // Set when an operation found the file damaged; the owner sets it aside at its next
+  // opening (Open with kWrite and setAside).
+  bool damaged() const { return damaged_; }
+
+  // Adds the finished game in one transaction and backs up the values along its line.
+  bool RecordGame(const BookGame& game);
+  // Stores values found after the game and backs up the game's line again.
+  bool StoreValues(const std::vector<BookValue>& values, const BookGame& game);
+  // Every move the book knows at the position, played or valued.
+  std::vector<BookEntry> EntriesAt(const std::string& key);
+  BookSummary Summary();
+
+  // Moves the file (and its journal) aside under the first free name "<file>.set-aside-N";
+  // true when the name is free afterwards.
+  static bool SetAside(const std::filesystem::path& file, std::filesystem::path& movedTo);
+
+ private:
+  ResultsBook(std::unique_ptr<SqliteConnection> db, Access access);
+  // Runs the work between BEGIN IMMEDIATE and COMMIT; rolls back when it fails.
+  template <typename Work>
+  bool InTransaction(Work work);
+  bool AddGameRows(const BookGame& game, const ReplayedGame& replayed);
+  bool AddValueRows(const std::vector<BookValue>& values);
+  bool BackUpLine(const BookGame& game, const ReplayedGame& replayed);
+  // Notes a code that says the file is damaged; returns the code.
+  int Check(int code);
+
+  std::unique_ptr<SqliteConnection> db_;
+  Access access_;
+  bool damaged_ = false;
+};
+
+}  // namespace reversi
