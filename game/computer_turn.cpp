@@ -14,10 +14,18 @@ void Game::StartComputerTurn() {
 }
 
 void Game::RunComputerTurn() {
+  bookSearchAmong_.clear();
+  if (state_.learnResults != 0) {
+    if (const std::optional<int> chosen = BookMoveForComputer()) {
+      PlayComputerMove(*chosen);
+      return;
+    }
+  }
   if (state_.useLearned != 0) {
     const std::optional<int> learned =
         store_.LookupLearnedMove(state_.board, state_.ComputerColour());
-    if (learned) {
+    // A learned move whose line the results book knows to be lost is not played again.
+    if (learned && IsAmongBookChoices(*learned)) {
       PlayComputerMove(*learned);
       return;
     }
@@ -30,12 +38,13 @@ void Game::RunComputerTurn() {
 void Game::OnSearchResult(int square) {
   if (!IsSquareNumber(square)) {
     // The computer passes: the move goes back to the human and the chain ends.
-    state_.board.ToggleSideToMove();
+    PassTurn();
     Repaint();
     EndComputerTurnChain();
     return;
   }
-  PlayComputerMove(square);
+  // When every move of the book lost, the search's square is played only if untried.
+  PlayComputerMove(IsAmongBookChoices(square) ? square : bookSearchAmong_.front());
 }
 
 void Game::PlayComputerMove(int square) {
@@ -48,7 +57,7 @@ void Game::PlayComputerMove(int square) {
     EndComputerTurnChain();
     return;
   }
-  state_.board.ToggleSideToMove();
+  PassTurn();
   pendingHumanPasses_ += 1;
   RunComputerTurn();
 }

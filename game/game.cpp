@@ -1,5 +1,6 @@
 #include "game/game.h"
 
+#include "game/book_valuer.h"
 #include "game/game_result.h"
 
 namespace reversi {
@@ -13,11 +14,16 @@ Game::Game(GameHost& host, LearningStore& store) : host_(host), store_(store) {
   ResetGame();
 }
 
+Game::~Game() = default;
+
 void Game::ResetGame() {
   state_.board.SetStartPosition();
   state_.moveCount = 0;
   state_.passCount = 0;
+  startBoard_ = state_.board;
+  plies_.clear();
   store_.PrepareForNewGame();
+  if (state_.learnResults != 0) OpenResultsBook();
 }
 
 void Game::NewGameAsBlack() {
@@ -49,6 +55,12 @@ void Game::LogAndPlayMove(int square) {
   store_.WriteGameLogs(state_.board, square % 8, square / 8);
   state_.board.Play(square);
   state_.moveCount += 1;
+  plies_.push_back(square);
+}
+
+void Game::PassTurn() {
+  state_.board.ToggleSideToMove();
+  plies_.push_back(kBookPass);
 }
 
 void Game::Repaint() {
@@ -68,6 +80,7 @@ void Game::CheckGameEnd() {
   const int human = board.CountDiscs(state_.HumanColour());
   state_.gameActive = 0;
   const GameResult result = DecideResult(human, state_.moveCount);
+  RecordFinishedGame();
   host_.ShowResult(ResultText(result));
   if (state_.writeLearned != 0) {
     store_.LearnFromLog(LearningColour(result, state_.humanIsWhite), state_.moveCount);

@@ -2,11 +2,16 @@
 // click, level, toggles), the end-of-game test and the computer's turn.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "game/game_host.h"
 #include "game/game_state.h"
 #include "learning/learning_store.h"
 
 namespace reversi {
+
+class BookValuer;
 
 // Owned by the thread that runs the window; the search only ever sees a copy of the
 // position (SearchRequest). The computer's turn is a small state machine: it either plays
@@ -17,6 +22,7 @@ class Game {
  public:
   // Starts in the no-game state with the start position; prepares the store.
   Game(GameHost& host, LearningStore& store);
+  ~Game();
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
@@ -48,6 +54,15 @@ class Game {
   // The star on the learned move that the store holds for the human.
   void ToggleShowLearnedMove();
 
+  // The results book: every finished game recorded, moves chosen by result. Switching it
+  // on opens the book at once.
+  void ToggleLearnResults();
+  // Returns when the values of every finished game are in the book: a seeded match then
+  // plays the same games on every run.
+  void WaitForBookValues();
+  // The moves of the game so far (passes as kBookPass), as the book records them.
+  const std::vector<int>& plies() const { return plies_; }
+
   // The learned move that the board marks for the human, if the store holds a legal one.
   std::optional<int> LearnedMoveForHuman() const;
 
@@ -64,6 +79,18 @@ class Game {
   void EndComputerTurnChain();
   // Writes the game logs for the move, then plays it: every real move goes this way.
   void LogAndPlayMove(int square);
+  // A pass of the side to move, noted for the results book.
+  void PassTurn();
+  // With the results book on: the book's move for the computer, if it has one; when it
+  // leaves the choice to the search, the squares the search may choose from are kept.
+  std::optional<int> BookMoveForComputer();
+  // Whether the square may be played after BookMoveForComputer: any square unless the
+  // book left the choice among its untried squares.
+  bool IsAmongBookChoices(int square) const;
+  // With the results book on and this game writing it: records the finished game and
+  // queues its values.
+  void RecordFinishedGame();
+  void OpenResultsBook();
 
   GameHost& host_;
   LearningStore& store_;
@@ -72,6 +99,12 @@ class Game {
   bool computerBusy_ = false;
   // Human passes found by the current chain, added to passCount when the chain ends.
   int pendingHumanPasses_ = 0;
+  // The game as played, for the results book.
+  Board startBoard_;
+  std::vector<int> plies_;
+  // The squares the search may choose from when every known move of the book lost.
+  std::vector<int> bookSearchAmong_;
+  std::unique_ptr<BookValuer> valuer_;
 };
 
 }  // namespace reversi

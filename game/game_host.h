@@ -22,6 +22,9 @@ class GameHost {
   // Searches the request's position and answers with Game::OnSearchResult(square), at
   // once or later from the event loop, on the thread that owns the game.
   virtual void RequestSearch(const SearchRequest& request) = 0;
+  // Tells the player something about the learning directory's files (a results book that
+  // was set aside); a host that has no one to tell ignores it.
+  virtual void ShowNotice(const std::string& /*text*/) {}
 };
 
 }  // namespace reversi

@@ -23,6 +23,8 @@ struct GameState {
   int passCount = 0;
   // The star on the learned move for the human (the menu's "best move" switch).
   int showLearnedMove = 1;
+  // Record every finished game in the results book and choose moves by their results.
+  int learnResults = 0;
 
   int HumanColour() const { return humanIsWhite != 0 ? kWhite : kBlack; }
   int ComputerColour() const { return -HumanColour(); }

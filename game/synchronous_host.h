@@ -25,8 +25,10 @@ class SynchronousHost : public GameHost {
   void ShowResult(const std::string& text) override { results_.push_back(text); }
   void ScheduleComputerTurn() override;
   void RequestSearch(const SearchRequest& request) override;
+  void ShowNotice(const std::string& text) override { notices_.push_back(text); }
 
   const std::vector<std::string>& results() const { return results_; }
+  const std::vector<std::string>& notices() const { return notices_; }
   int searches() const { return searches_; }
   std::uint64_t nodes() const { return nodes_; }
 
@@ -36,6 +38,7 @@ class SynchronousHost : public GameHost {
   // Never set: an inline search always runs to its end.
   const std::atomic<bool> neverStop_{false};
   std::vector<std::string> results_;
+  std::vector<std::string> notices_;
   int searches_ = 0;
   std::uint64_t nodes_ = 0;
 };

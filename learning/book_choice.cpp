@@ -21,17 +21,28 @@ const BookEntry* EntryOf(const std::vector<BookEntry>& entries, int move) {
 }
 
 // Ranks of the choice, best first.
-enum Rank { kKnownWin, kUntriedWin, kKnownDraw, kOpen, kUntried, kKnownLoss };
+enum Rank { kKnownWin, kWinToTry, kKnownDraw, kOpen, kUntried, kKnownLoss };
 
-Rank RankOf(const Candidate& candidate) {
-  if (!candidate.valued()) return kUntried;
+struct Ranked {
+  Rank rank;
+  // Within the rank, higher is better.
+  int score;
+};
+
+// A played move that lost is still open while its player has an untried move further
+// along its line: it is worth that move's value. Without one it is a known loss.
+Ranked RankOf(const Candidate& candidate) {
+  if (!candidate.valued()) return {kUntried, 0};
   const BookEntry& entry = *candidate.entry;
-  if (entry.value > 0) return candidate.played() ? kKnownWin : kUntriedWin;
-  if (entry.value == 0 && candidate.played()) return kKnownDraw;
-  // A loss that rests on exact values only is known; one that rests on an estimate (a
-  // search of an untried move here or further along the line) is still open.
-  if (entry.exact) return kKnownLoss;
-  return kOpen;
+  if (candidate.played()) {
+    if (entry.value > 0) return {kKnownWin, entry.value};
+    if (entry.value == 0) return {kKnownDraw, 0};
+    if (!entry.deviation) return {kKnownLoss, entry.value};
+    return {*entry.deviation > 0 ? kWinToTry : kOpen, *entry.deviation};
+  }
+  if (entry.value > 0) return {kWinToTry, entry.value};
+  if (entry.exact) return {entry.value == 0 ? kKnownDraw : kKnownLoss, entry.value};
+  return {kOpen, entry.value};
 }
 
 }  // namespace
@@ -46,23 +57,23 @@ BookChoice ChooseByResult(const Board& board, const std::vector<BookEntry>& entr
   std::vector<Candidate> candidates;
   for (const int square : legal) candidates.push_back({square, EntryOf(entries, BookMoveOf(key, square))});
   const auto better = [](const Candidate& a, const Candidate& b) {
-    const Rank rankA = RankOf(a);
-    const Rank rankB = RankOf(b);
-    if (rankA != rankB) return rankA < rankB;
-    if (!a.valued()) return false;
-    // Within a rank: the higher value, then the move seen in more games.
-    if (a.entry->value != b.entry->value) return a.entry->value > b.entry->value;
-    return a.entry->games > b.entry->games;
+    const Ranked rankedA = RankOf(a);
+    const Ranked rankedB = RankOf(b);
+    if (rankedA.rank != rankedB.rank) return rankedA.rank < rankedB.rank;
+    if (rankedA.score != rankedB.score) return rankedA.score > rankedB.score;
+    // An untried move before a line that leads to one as good: the game goes somewhere new.
+    if (a.played() != b.played()) return !a.played();
+    return a.valued() && a.entry->games > b.entry->games;
   };
   // stable: equal candidates keep the order of the legal squares.
   std::stable_sort(candidates.begin(), candidates.end(), better);
   const Candidate& best = candidates.front();
-  if (RankOf(best) != kUntried) {
+  if (RankOf(best).rank != kUntried) {
     choice.square = best.square;
     return choice;
   }
   for (const Candidate& candidate : candidates)
-    if (RankOf(candidate) == kUntried) choice.searchAmong.push_back(candidate.square);
+    if (RankOf(candidate).rank == kUntried) choice.searchAmong.push_back(candidate.square);
   return choice;
 }
 

@@ -1,5 +1,8 @@
 // Choosing a move by the results the book holds: a known win first, then the better of
-// a known draw and the best untried move, a known loss last.
+// a known draw and the best untried move, a known loss last. A move that lost but leads
+// to an untried move of the same player further on counts as that untried move, so the
+// computer goes back along a lost line to its most promising untried move, and never
+// plays the same lost line to its end twice against the same replies.
 #pragma once
 
 #include <optional>

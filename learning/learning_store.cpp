@@ -21,7 +21,8 @@ bool RemoveLog(const std::filesystem::path& log) {
 
 }  // namespace
 
-LearningStore::LearningStore(std::filesystem::path directory) : directory_(std::move(directory)) {
+LearningStore::LearningStore(std::filesystem::path directory)
+    : directory_(std::move(directory)), results_(directory_ / kResultsBookName) {
   HoldDirectory();
   // Until a new game, a store that holds the directory may use it as it finds it.
   writable_ = lock_.held();

@@ -6,6 +6,7 @@
 
 #include "core/board.h"
 #include "learning/headwork_lock.h"
+#include "learning/results_book_keeper.h"
 
 namespace reversi {
 
@@ -46,6 +47,11 @@ class LearningStore {
   // Turns the first moveCount records of the winner's log into learned-move files.
   void LearnFromLog(int winnerColour, int moveCount) const;
 
+  // Whether this store holds the directory's lock: only then may the results book be written.
+  bool holdsDirectory() const { return lock_.held(); }
+  // The results book beside the designed files; opened only when the game asks for it.
+  ResultsBookKeeper& results() { return results_; }
+
   // Where the learned move of the position with colourToMove to move is kept.
   std::filesystem::path LearnedMovePath(const Board& board, int colourToMove) const;
 
@@ -57,6 +63,7 @@ class LearningStore {
   HeadworkLock lock_;
   bool writable_ = false;
   bool heldByAnotherGame_ = false;
+  ResultsBookKeeper results_;
 };
 
 }  // namespace reversi

@@ -24,7 +24,7 @@ constexpr char kSchema[] =
     "CREATE TABLE moves(position BLOB NOT NULL, move INTEGER NOT NULL, games INTEGER NOT NULL,"
     " won INTEGER NOT NULL, drawn INTEGER NOT NULL, lost INTEGER NOT NULL,"
     " best INTEGER NOT NULL, worst INTEGER NOT NULL, value INTEGER NOT NULL,"
-    " exact INTEGER NOT NULL, PRIMARY KEY(position, move)) WITHOUT ROWID;"
+    " exact INTEGER NOT NULL, deviation INTEGER, PRIMARY KEY(position, move)) WITHOUT ROWID;"
     "CREATE TABLE alternatives(position BLOB NOT NULL, move INTEGER NOT NULL,"
     " value INTEGER NOT NULL, exact INTEGER NOT NULL, PRIMARY KEY(position, move)) WITHOUT ROWID;"
     "COMMIT;";
@@ -71,16 +71,19 @@ Contents Inspect(SqliteConnection& db) {
   return Contents::kBook;
 }
 
-// Whether every legal move of the position has an exact value among the entries: only
-// then is the position's value known rather than estimated.
-bool EveryMoveExact(const Board& board, const BookKey& key, const std::vector<BookEntry>& entries) {
-  std::vector<int> legal = board.LegalSquares();
-  if (legal.empty()) legal.push_back(kBookPass);
-  return std::all_of(legal.begin(), legal.end(), [&](int square) {
-    const int move = BookMoveOf(key, square);
-    return std::any_of(entries.begin(), entries.end(),
-                       [&](const BookEntry& entry) { return entry.move == move && entry.exact; });
-  });
+// The best move its player has not tried yet at the position or, through the moves
+// played, at one of that player's later turns: an untried move that is not an exact loss.
+std::optional<int> BestDeviation(const std::vector<BookEntry>& entries) {
+  std::optional<int> best;
+  for (const BookEntry& entry : entries) {
+    std::optional<int> deviation = entry.deviation;
+    if (entry.games == 0) {
+      deviation.reset();
+      if (!entry.exact || entry.value >= 0) deviation = entry.value;
+    }
+    if (deviation && (!best || *deviation > *best)) best = deviation;
+  }
+  return best;
 }
 
 int WinDrawLoss(int discDifference) {
@@ -106,17 +109,28 @@ std::optional<ReplayedGame> ReplayBookGame(const BookGame& game) {
   return replayed;
 }
 
+bool EveryMoveExact(const Board& board, const BookKey& key, const std::vector<BookEntry>& entries) {
+  std::vector<int> legal = board.LegalSquares();
+  if (legal.empty()) legal.push_back(kBookPass);
+  return std::all_of(legal.begin(), legal.end(), [&](int square) {
+    const int move = BookMoveOf(key, square);
+    return std::any_of(entries.begin(), entries.end(),
+                       [&](const BookEntry& entry) { return entry.move == move && entry.exact; });
+  });
+}
+
 ResultsBook::Opening ResultsBook::Open(const std::filesystem::path& file, Access access) {
   Opening opening;
   auto db = std::make_unique<SqliteConnection>();
-  if (access == Access::kRead) {
+  if (access != Access::kWrite) {
     if (!Exists(file)) return opening;
-    if (db->Open(file, SQLITE_OPEN_READONLY) != SQLITE_OK || Inspect(*db) != Contents::kBook) {
+    const int flags = access == Access::kRead ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    if (db->Open(file, flags) != SQLITE_OK || Inspect(*db) != Contents::kBook) {
       opening.notice = "The results book " + file.string() +
                        " cannot be read as a book of this game; it is left as it is.";
       return opening;
     }
-    sqlite3_busy_timeout(db->get(), kReaderWaitMs);
+    sqlite3_busy_timeout(db->get(), access == Access::kRead ? kReaderWaitMs : kWriterWaitMs);
     opening.book.reset(new ResultsBook(std::move(db), access));
     return opening;
   }
@@ -176,7 +190,7 @@ int ResultsBook::Check(int code) {
 
 template <typename Work>
 bool ResultsBook::InTransaction(Work work) {
-  if (access_ != Access::kWrite || damaged_) return false;
+  if (access_ == Access::kRead || damaged_) return false;
   if (Check(db_->Execute("BEGIN IMMEDIATE")) != SQLITE_OK) return false;
   if (work() && Check(db_->Execute("COMMIT")) == SQLITE_OK) return true;
   db_->Execute("ROLLBACK");
@@ -237,10 +251,14 @@ bool ResultsBook::AddValueRows(const std::vector<BookValue>& values) {
 
 // From the end of the game back to its start: the move played is worth what the position
 // after it is worth to the other side, and a position is worth its best move known there.
+// Its deviation is the best untried move of its player at that player's next turn along
+// the line, or further on.
 bool ResultsBook::BackUpLine(const BookGame& game, const ReplayedGame& replayed) {
   SqliteStatement setValue(db_->get(),
-                           "UPDATE moves SET value = ?3, exact = ?4 WHERE position = ?1 AND move = ?2");
+                           "UPDATE moves SET value = ?3, exact = ?4, deviation = ?5"
+                           " WHERE position = ?1 AND move = ?2");
   const int last = static_cast<int>(game.moves.size()) - 1;
+  std::vector<std::optional<int>> deviations(game.moves.size());
   int value = replayed.positions[last].MoverColour() * replayed.blackMinusWhite;
   bool exact = true;
   for (int i = last; i >= 0; --i) {
@@ -248,9 +266,15 @@ bool ResultsBook::BackUpLine(const BookGame& game, const ReplayedGame& replayed)
     const BookKey key = MakeBookKey(position, position.MoverColour());
     setValue.BindBlob(1, key.bytes).Bind(2, BookMoveOf(key, game.moves[i]));
     setValue.Bind(3, value).Bind(4, exact);
+    if (i + 2 <= last && deviations[i + 2].has_value()) {
+      setValue.Bind(5, deviations[i + 2].value_or(0));
+    } else {
+      setValue.BindNull(5);
+    }
     if (Check(setValue.Step()) != SQLITE_DONE) return false;
     const std::vector<BookEntry> entries = EntriesAt(key.bytes);
     if (entries.empty()) return false;
+    deviations[i] = BestDeviation(entries);
     const auto best = std::max_element(entries.begin(), entries.end(),
         [](const BookEntry& a, const BookEntry& b) { return a.value < b.value; });
     value = -best->value;
@@ -262,7 +286,7 @@ bool ResultsBook::BackUpLine(const BookGame& game, const ReplayedGame& replayed)
 std::vector<BookEntry> ResultsBook::EntriesAt(const std::string& key) {
   std::vector<BookEntry> entries;
   SqliteStatement played(db_->get(),
-                         "SELECT move, games, won, drawn, lost, best, worst, value, exact"
+                         "SELECT move, games, won, drawn, lost, best, worst, value, exact, deviation"
                          " FROM moves WHERE position = ?1 ORDER BY move");
   played.BindBlob(1, key);
   int code = SQLITE_OK;
@@ -277,6 +301,7 @@ std::vector<BookEntry> ResultsBook::EntriesAt(const std::string& key) {
     entry.worst = static_cast<int>(played.Int(6));
     entry.value = static_cast<int>(played.Int(7));
     entry.exact = played.Int(8) != 0;
+    if (!played.IsNull(9)) entry.deviation = static_cast<int>(played.Int(9));
     entries.push_back(entry);
   }
   if (Check(code) != SQLITE_DONE) return {};

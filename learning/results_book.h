@@ -45,6 +45,10 @@ struct BookEntry {
   int value = 0;
   // Whether the value rests on finished games and exact solutions only.
   bool exact = false;
+  // For a move played: the best untried move's value of the same player further along
+  // the line (at its later turns, the other side's replies as seen); nothing when every
+  // move of that player along the line has been tried or is an exact loss.
+  std::optional<int> deviation;
 };
 
 // A value found after a game for a move of a position.
@@ -72,9 +76,15 @@ struct ReplayedGame {
 };
 std::optional<ReplayedGame> ReplayBookGame(const BookGame& game);
 
+// Whether every legal move of the position (a pass when it has none) has an exact value
+// among the entries of its key: only then is the position's value known, not estimated.
+bool EveryMoveExact(const Board& board, const BookKey& key, const std::vector<BookEntry>& entries);
+
 class ResultsBook {
  public:
-  enum class Access { kWrite, kRead };
+  // kUpdate: adds values to an existing book, from a second connection of the game that
+  // writes it; never creates or sets aside a file.
+  enum class Access { kWrite, kRead, kUpdate };
 
   // What opening the book found. `notice` says in one sentence what was done about a file
   // that was not a book of this game (set aside) or could not be opened.

@@ -21,6 +21,11 @@ SqliteStatement& SqliteStatement::BindBlob(int index, std::string_view bytes) {
   return *this;
 }
 
+SqliteStatement& SqliteStatement::BindNull(int index) {
+  sqlite3_bind_null(statement_, index);
+  return *this;
+}
+
 int SqliteStatement::Step() {
   if (statement_ == nullptr) return SQLITE_MISUSE;
   const int code = sqlite3_step(statement_);

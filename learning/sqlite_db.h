@@ -22,12 +22,14 @@ class SqliteStatement {
   // Parameters count from 1, as in SQL.
   SqliteStatement& Bind(int index, long long value);
   SqliteStatement& BindBlob(int index, std::string_view bytes);
+  SqliteStatement& BindNull(int index);
   // SQLITE_ROW, SQLITE_DONE or the error; after DONE or an error the statement is reset
   // (its parameters stay bound) so that it can run again.
   int Step();
   // Resets the statement for the next run, its parameters cleared.
   void Reset();
   long long Int(int column) const { return sqlite3_column_int64(statement_, column); }
+  bool IsNull(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
   std::string Blob(int column) const;
 
  private:

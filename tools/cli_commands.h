@@ -12,6 +12,7 @@ namespace reversi::cli {
 
 using Arguments = std::vector<std::string>;
 
+int RunBook(const Arguments& args);
 int RunMatch(const Arguments& args);
 int RunPerft(const Arguments& args);
 int RunPlay(const Arguments& args);
@@ -19,6 +20,7 @@ int RunSearch(const Arguments& args);
 int RunSolve(const Arguments& args);
 
 // Each command's usage, from its option table: the synopsis, then one line per option.
+std::string BookHelp();
 std::string MatchHelp();
 std::string PerftHelp();
 std::string PlayHelp();
@@ -55,6 +57,11 @@ std::optional<int> ParseColourName(const std::string& text);
 // rely on, unless the command is given "--headwork DIR".
 inline constexpr char kHeadworkOption[] = "--headwork";
 inline constexpr char kDefaultHeadwork[] = "headwork";
+
+// The switch of the results book, for play and match.
+inline constexpr char kLearnResultsOption[] = "--learn-results";
+inline constexpr char kLearnResultsHelp[] =
+    "record every finished game in the results book and choose moves by result";
 
 // The value of the option at args[i] (as in "--headwork DIR"): moves i onto it. Nothing
 // when the value is missing or empty.

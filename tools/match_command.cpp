@@ -11,6 +11,7 @@
 #include "game/game.h"
 #include "game/levels.h"
 #include "learning/learning_store.h"
+#include "learning/results_book.h"
 #include "tools/cli_commands.h"
 #include "tools/cli_options.h"
 #include "tools/match_game.h"
@@ -37,6 +38,7 @@ struct MatchOptions {
   std::string headwork = kDefaultHeadwork;
   bool noUseLearned = false;
   bool noWriteLearned = false;
+  bool learnResults = false;
   int gtpTimeout = 30;
   bool noProgress = false;
 };
@@ -71,6 +73,7 @@ OptionTable MatchOptionTable(MatchOptions& options) {
       {kHeadworkOption, "DIR", "the folder of logs and learned moves", Text{&options.headwork}},
       {"--no-use-learned", "", "play without the learned moves", Switch{&options.noUseLearned}},
       {"--no-write-learned", "", "neither log nor learn", Switch{&options.noWriteLearned}},
+      {kLearnResultsOption, "", kLearnResultsHelp, Switch{&options.learnResults}},
       {"--gtp-timeout", "SECONDS", "the longest wait for a whole answer of the engine",
        WholeNumber{&options.gtpTimeout, 1, kMostTimeoutSeconds}},
       {"--no-progress", "", "no progress line on standard error", Switch{&options.noProgress}},
@@ -140,7 +143,15 @@ std::unique_ptr<MatchSetup> SetUpMatch(const MatchOptions& options) {
   game.SetLevel(options.level);
   if (options.noUseLearned && game.state().useLearned != 0) game.ToggleUseLearned();
   if (options.noWriteLearned && game.state().writeLearned != 0) game.ToggleWriteLearned();
+  if (options.learnResults) game.ToggleLearnResults();
   return setup;
+}
+
+// With the results book on, the positions it holds: the last column of a summary row.
+std::string BookColumn(MatchSetup& setup) {
+  if (!setup.options.learnResults) return {};
+  ResultsBook* book = setup.store.results().book();
+  return "  " + std::to_string(book == nullptr ? 0 : book->Summary().positions);
 }
 
 void PrintMatchHeader(const MatchSetup& setup) {
@@ -148,10 +159,11 @@ void PrintMatchHeader(const MatchSetup& setup) {
   const GameState& state = setup.game.state();
   std::printf(
       "level %d, use learned %s, write learned %s, against %s, %d games, seed %d, "
-      "openings %d, headwork %s\n%s\n",
+      "openings %d, headwork %s%s\n%s%s\n",
       options.level, state.useLearned != 0 ? "on" : "off", state.writeLearned != 0 ? "on" : "off",
       options.opponent.c_str(), options.games, options.seed, options.openings,
-      options.headwork.c_str(), TallyHeader().c_str());
+      options.headwork.c_str(), options.learnResults ? ", learn results on" : "",
+      TallyHeader().c_str(), options.learnResults ? "  book positions" : "");
   std::fflush(stdout);
 }
 
@@ -179,6 +191,8 @@ int PlayMatchGames(MatchSetup& setup, MatchTallies& tallies) {
       std::fprintf(stderr, "reversi-cli: match stopped in game %d: %s\n", number, error.what());
       return 1;
     }
+    // The game's values are in the book before the next game asks it.
+    setup.game.WaitForBookValues();
     if (setup.gamesOut) std::fprintf(setup.gamesOut.get(), "%s\n", GameJson(number, record).c_str());
     tallies.all.Add(record);
     block.Add(record);
@@ -187,7 +201,7 @@ int PlayMatchGames(MatchSetup& setup, MatchTallies& tallies) {
       const std::string label =
           std::to_string(number - block.games() + 1) + "-" + std::to_string(number);
       if (!options.noProgress) progress.Clear();
-      std::printf("%s\n", block.Row(label).c_str());
+      std::printf("%s%s\n", block.Row(label).c_str(), BookColumn(setup).c_str());
       std::fflush(stdout);
       block = GameTally();
     }
@@ -200,7 +214,7 @@ int PlayMatchGames(MatchSetup& setup, MatchTallies& tallies) {
 // The summary of the whole match, then the opponent told that it is over. Returns 0, or 1
 // when the games file could not be written.
 int ReportMatch(MatchSetup& setup, const MatchTallies& tallies) {
-  std::printf("%s\n%s\n%s\n", tallies.all.Row("all").c_str(),
+  std::printf("%s%s\n%s\n%s\n", tallies.all.Row("all").c_str(), BookColumn(setup).c_str(),
               tallies.asBlack.Row("as black").c_str(), tallies.asWhite.Row("as white").c_str());
   try {
     setup.opponent->Finish();

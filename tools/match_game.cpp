@@ -14,22 +14,29 @@ int PlyColour(std::size_t ply) {
   return ply % 2 == 0 ? kBlack : kWhite;
 }
 
-// Switches learned moves off for the fixed opening, and back on for the computer's first
-// turn after it, through the menu's own toggle.
+// Switches learned moves and the results book off for the fixed opening, and back on for
+// the computer's first turn after it, through the menu's own toggles.
 class OpeningLearnedSwitch {
  public:
-  OpeningLearnedSwitch(Game& game, bool needed) : game_(game), off_(needed) {
-    if (off_) game_.ToggleUseLearned();
+  OpeningLearnedSwitch(Game& game, bool needed)
+      : game_(game),
+        learnedOff_(needed && game.state().useLearned != 0),
+        resultsOff_(needed && game.state().learnResults != 0) {
+    if (learnedOff_) game_.ToggleUseLearned();
+    if (resultsOff_) game_.ToggleLearnResults();
   }
   ~OpeningLearnedSwitch() { Restore(); }
   void Restore() {
-    if (off_) game_.ToggleUseLearned();
-    off_ = false;
+    if (learnedOff_) game_.ToggleUseLearned();
+    if (resultsOff_) game_.ToggleLearnResults();
+    learnedOff_ = false;
+    resultsOff_ = false;
   }
 
  private:
   Game& game_;
-  bool off_;
+  bool learnedOff_;
+  bool resultsOff_;
 };
 
 MatchResult ComputerResult(const std::vector<std::string>& results) {
@@ -50,7 +57,7 @@ GameRecord PlayMatchGame(Game& game, MatchHost& host, MatchOpponent& opponent, i
     if (PlyColour(ply) == computerColour) computerOpening.push_back(opening[ply]);
   }
   host.SetOpeningAnswers(computerOpening);
-  OpeningLearnedSwitch learnedSwitch(game, !opening.empty() && game.state().useLearned != 0);
+  OpeningLearnedSwitch learnedSwitch(game, !opening.empty());
 
   if (computerColour == kBlack) {
     game.NewGameAsWhite();

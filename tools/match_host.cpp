@@ -1,8 +1,13 @@
 #include "tools/match_host.h"
 
 #include <cassert>
+#include <cstdio>
 
 namespace reversi::cli {
+
+void MatchHost::ShowNotice(const std::string& text) {
+  std::fprintf(stderr, "reversi-cli: %s\n", text.c_str());
+}
 
 void MatchHost::ScheduleComputerTurn() {
   assert(game_ != nullptr);

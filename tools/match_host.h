@@ -33,6 +33,8 @@ class MatchHost : public GameHost {
   void ShowResult(const std::string& text) override { results_.push_back(text); }
   void ScheduleComputerTurn() override;
   void RequestSearch(const SearchRequest& request) override;
+  // A notice goes to standard error at once: a match runs unattended.
+  void ShowNotice(const std::string& text) override;
 
   // The plies since the last new game, passes included.
   const std::vector<Ply>& plies() const { return plies_; }

@@ -28,6 +28,7 @@ struct PlayOptions {
   std::optional<int> level;
   bool noUseLearned = false;
   bool noWriteLearned = false;
+  bool learnResults = false;
   std::string headwork = kDefaultHeadwork;
   std::vector<Click> clicks;
 };
@@ -55,6 +56,7 @@ OptionTable PlayOptionTable(PlayOptions& options) {
       {"--no-use-learned", "", "play without the learned moves", Switch{&options.noUseLearned}},
       {"--no-write-learned", "", "neither log nor learn", Switch{&options.noWriteLearned}},
       {kHeadworkOption, "DIR", "the folder of logs and learned moves", Text{&options.headwork}},
+      {kLearnResultsOption, "", kLearnResultsHelp, Switch{&options.learnResults}},
   };
 }
 
@@ -112,6 +114,7 @@ int RunPlay(const Arguments& args) {
   if (options.noUseLearned && game.state().useLearned != 0) game.ToggleUseLearned();
   // At levels 1 to 4 writing is already off (the window greys the switch there).
   if (options.noWriteLearned && game.state().writeLearned != 0) game.ToggleWriteLearned();
+  if (options.learnResults) game.ToggleLearnResults();
   if (options.colour == "white") {
     game.NewGameAsWhite();
   } else {
@@ -126,6 +129,10 @@ int RunPlay(const Arguments& args) {
   for (const Click& click : options.clicks) {
     if (click) game.OnSquareClicked(*click);
   }
+  for (const std::string& notice : host.notices())
+    std::fprintf(stderr, "reversi-cli: %s\n", notice.c_str());
+  // The finished game's values go into the book before the program ends.
+  game.WaitForBookValues();
 
   PrintGame(game.state(), host.results());
   return 0;

@@ -15,6 +15,7 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
+    {"book", reversi::cli::RunBook, reversi::cli::BookHelp},
     {"match", reversi::cli::RunMatch, reversi::cli::MatchHelp},
     {"perft", reversi::cli::RunPerft, reversi::cli::PerftHelp},
     {"play", reversi::cli::RunPlay, reversi::cli::PlayHelp},

@@ -299,17 +299,19 @@ TEST(BookChoiceTest, KnownWinThenBetterOfDrawAndUntriedKnownLossLast) {
   const std::vector<int> legal = board.LegalSquares();
   ASSERT_EQ(legal.size(), 3u);
   const BookKey key = MakeBookKey(board, kWhite);
-  const auto played = [&](int index, int value, bool exact) {
+  const auto played = [&](int index, int value, std::optional<int> deviation = std::nullopt) {
     BookEntry entry;
     entry.move = BookMoveOf(key, legal[index]);
     entry.games = 1;
     entry.value = value;
-    entry.exact = exact;
+    entry.deviation = deviation;
     return entry;
   };
   const auto valued = [&](int index, int value, bool exact) {
-    BookEntry entry = played(index, value, exact);
-    entry.games = 0;
+    BookEntry entry;
+    entry.move = BookMoveOf(key, legal[index]);
+    entry.value = value;
+    entry.exact = exact;
     return entry;
   };
   struct Case {
@@ -320,17 +322,22 @@ TEST(BookChoiceTest, KnownWinThenBetterOfDrawAndUntriedKnownLossLast) {
   };
   const std::vector<Case> cases = {
       {"nothing known", {}, std::nullopt, {}},
-      {"a known win before a bigger untried one", {played(2, 2, true), valued(0, 30, true)}, 2, {}},
-      {"an untried win before a known draw", {played(0, 0, true), valued(1, 6, false)}, 1, {}},
-      {"a known draw before an untried loss", {played(0, 0, true), valued(1, -6, false)}, 0, {}},
-      {"a known draw before an unknown move", {played(0, 0, true), played(1, -4, true)}, 0, {}},
-      {"the better of an open line and an untried move",
-       {played(0, -10, false), valued(1, -4, false), played(2, -2, true)}, 1, {}},
-      {"an open line before an unvalued move", {played(0, -10, false)}, 0, {}},
-      {"unvalued moves before a known loss",
-       {played(0, -2, true)}, std::nullopt, {legal[1], legal[2]}},
+      {"a known win before a bigger untried one", {played(2, 2), valued(0, 30, true)}, 2, {}},
+      {"an untried win before a known draw", {played(0, 0), valued(1, 6, false)}, 1, {}},
+      {"a lost line with a win to try later before a known draw", {played(0, 0), played(1, -8, 5)}, 1, {}},
+      {"a known draw before an untried loss", {played(0, 0), valued(1, -6, false)}, 0, {}},
+      {"a known draw before a known loss", {played(0, 0), played(1, -4)}, 0, {}},
+      {"an untried move before a lost line whose next try is worse",
+       {played(0, -10, -6), valued(1, -4, false), played(2, -2)}, 1, {}},
+      {"a lost line whose next try is better before an untried move",
+       {played(0, -10, -3), valued(1, -4, false), played(2, -2)}, 0, {}},
+      {"an untried move before a lost line whose next try is as good",
+       {played(0, -10, -4), valued(1, -4, false)}, 1, {}},
+      {"a lost line with a try before an unvalued move", {played(0, -10, -30)}, 0, {}},
+      {"unvalued moves before a known loss", {played(0, -2)}, std::nullopt, {legal[1], legal[2]}},
+      {"an exact untried loss is a known loss", {played(0, -2), valued(1, -8, true)}, std::nullopt, {legal[2]}},
       {"the least known loss when all are lost",
-       {played(0, -20, true), played(1, -4, true), valued(2, -8, true)}, 1, {}},
+       {played(0, -20), played(1, -4), valued(2, -8, true)}, 1, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -19,6 +19,7 @@ class FakeHost : public GameHost {
 
   std::vector<int> passCountSeenByRepaint;
   std::vector<std::string> results;
+  std::vector<std::string> notices;
   std::vector<SearchRequest> requests;
   int scheduledTurns = 0;
 
@@ -26,6 +27,7 @@ class FakeHost : public GameHost {
 
   void Repaint() override { passCountSeenByRepaint.push_back(game_->state().passCount); }
   void ShowResult(const std::string& text) override { results.push_back(text); }
+  void ShowNotice(const std::string& text) override { notices.push_back(text); }
   void ScheduleComputerTurn() override {
     ++scheduledTurns;
     if (runTurnsAtOnce) game_->RunComputerTurn();

@@ -1,0 +1,143 @@
+// The results book in whole games: a deterministic opponent never beats the computer the
+// same way twice, the switch off changes nothing, a second game on the folder reads the
+// book but never writes it, and a file that is no book is set aside while play goes on.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "headless_game.h"
+#include "learning/results_book.h"
+#include "tests/support/learning_files.h"
+#include "tests/support/temp_dir.h"
+
+namespace reversi {
+namespace {
+
+using reversi::testing::HeadlessGame;
+using reversi::testing::ReadBytes;
+using reversi::testing::TempDir;
+using reversi::testing::WriteBytes;
+
+#ifdef REVERSI_SLOW_BUILD
+constexpr int kGames = 10;
+#else
+constexpr int kGames = 40;
+#endif
+
+// The opponent: the move that leaves it the most discs, the last such square on ties.
+int GreedySquare(const Board& board) {
+  int best = -1;
+  int bestDiscs = -1;
+  for (const int square : board.LegalSquares()) {
+    Board after = board;
+    after.Play(square);
+    const int discs = after.CountDiscs(board.MoverColour());
+    if (discs > bestDiscs || (discs == bestDiscs && square > best)) {
+      best = square;
+      bestDiscs = discs;
+    }
+  }
+  return best;
+}
+
+// Whether the computer lost the game that just ended.
+bool ComputerLost(Game& game) {
+  const Board& board = game.state().board;
+  return board.CountDiscs(game.state().ComputerColour()) < board.CountDiscs(game.state().HumanColour());
+}
+
+void PlayGame(HeadlessGame& headless, bool computerBlack) {
+  if (computerBlack) {
+    headless.game().NewGameAsWhite();
+  } else {
+    headless.game().NewGameAsBlack();
+  }
+  headless.PlayOut(GreedySquare);
+  headless.game().WaitForBookValues();
+}
+
+long long BookGames(const std::filesystem::path& directory) {
+  auto book = ResultsBook::Open(directory / kResultsBookName, ResultsBook::Access::kRead).book;
+  return book ? book->Summary().games : -1;
+}
+
+TEST(ResultsLearningGameTest, ALostLineIsNeverRepeated) {
+  TempDir dir;
+  HeadlessGame headless(dir.path());
+  headless.game().SetLevel(1);
+  headless.game().ToggleLearnResults();
+  std::set<std::vector<int>> lostLines;
+  int losses = 0;
+  for (int number = 0; number < kGames; ++number) {
+    SCOPED_TRACE(number);
+    ASSERT_NO_FATAL_FAILURE(PlayGame(headless, number % 2 == 0));
+    if (!ComputerLost(headless.game())) continue;
+    ++losses;
+    EXPECT_TRUE(lostLines.insert(headless.game().plies()).second) << "a lost game repeated";
+  }
+  // Without the book the computer (the first legal square) loses every game to this
+  // opponent in one of two lines; the check above must have had losses to look at.
+  EXPECT_GE(losses, 2);
+  EXPECT_EQ(BookGames(dir.path()), kGames);
+}
+
+TEST(ResultsLearningGameTest, SwitchedOffTheBookIsNeitherReadNorWritten) {
+  TempDir dir;
+  HeadlessGame headless(dir.path());
+  headless.game().SetLevel(1);
+  PlayGame(headless, false);
+  const std::vector<int> unlearned = headless.game().plies();
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / kResultsBookName));
+
+  headless.game().ToggleLearnResults();
+  PlayGame(headless, false);
+  ASSERT_TRUE(ComputerLost(headless.game())) << "the book begins with a loss to avoid";
+  EXPECT_EQ(headless.game().plies(), unlearned) << "an empty book changes no move";
+  headless.game().ToggleLearnResults();
+  PlayGame(headless, false);
+  EXPECT_EQ(headless.game().plies(), unlearned) << "the lost line again: the book is off";
+  EXPECT_EQ(BookGames(dir.path()), 1);
+  headless.game().ToggleLearnResults();
+  PlayGame(headless, false);
+  EXPECT_NE(headless.game().plies(), unlearned);
+}
+
+TEST(ResultsLearningGameTest, ASecondGameReadsTheBookButNeverWritesIt) {
+  TempDir dir;
+  HeadlessGame holder(dir.path());
+  holder.game().SetLevel(1);
+  holder.game().ToggleLearnResults();
+  PlayGame(holder, false);
+  ASSERT_TRUE(ComputerLost(holder.game()));
+  const std::vector<int> lost = holder.game().plies();
+
+  HeadlessGame second(dir.path());
+  second.game().SetLevel(1);
+  second.game().ToggleLearnResults();
+  ASSERT_TRUE(second.store().heldByAnotherGame());
+  const std::string bytes = ReadBytes(dir.path() / kResultsBookName);
+  PlayGame(second, false);
+  EXPECT_NE(second.game().plies(), lost) << "the reader avoids the holder's lost line";
+  EXPECT_EQ(ReadBytes(dir.path() / kResultsBookName), bytes);
+  EXPECT_EQ(BookGames(dir.path()), 1);
+}
+
+TEST(ResultsLearningGameTest, AFileThatIsNoBookIsSetAsideAndPlayGoesOn) {
+  TempDir dir;
+  std::filesystem::create_directory(dir.path());
+  WriteBytes(dir.path() / kResultsBookName, "not a database at all, just some text\n");
+  HeadlessGame headless(dir.path());
+  headless.game().SetLevel(1);
+  headless.game().ToggleLearnResults();
+  ASSERT_EQ(headless.host().notices.size(), 1u);
+  EXPECT_NE(headless.host().notices[0].find("moved to"), std::string::npos);
+  EXPECT_EQ(ReadBytes(dir.path() / (std::string(kResultsBookName) + ".set-aside-1")),
+            "not a database at all, just some text\n");
+  PlayGame(headless, false);
+  EXPECT_EQ(headless.game().state().gameActive, 0);
+  EXPECT_EQ(BookGames(dir.path()), 1);
+}
+
+}  // namespace
+}  // namespace reversi
