@@ -15,6 +15,9 @@ inline constexpr int ID_LEARN_WRITE = 32797;
 inline constexpr int ID_VIEW_LEGAL_MOVES = 32799;
 inline constexpr int ID_VIEW_BEST_MOVE = 32801;
 inline constexpr int ID_APP_ABOUT = 57664;
+// The results book's switch and its record, after the designed learning items.
+inline constexpr int ID_LEARN_RESULTS = 32810;
+inline constexpr int ID_LEARN_RECORD = 32811;
 
 constexpr int LevelCommand(int level) {
   return ID_LEVEL_1 + level - 1;

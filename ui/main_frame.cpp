@@ -6,6 +6,8 @@
 
 #include "ui/about_dialog.h"
 #include "ui/app_identity.h"
+#include "ui/learn_results_setting.h"
+#include "ui/learning_record_dialog.h"
 #include "ui/main_menu.h"
 #include "ui/qv_reversi_view.h"
 
@@ -36,6 +38,8 @@ CMainFrame::CMainFrame(const std::filesystem::path& storeDirectory,
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   connect(menu_, &MainMenu::exitRequested, this, &QWidget::close);
   connect(menu_, &MainMenu::aboutRequested, this, &CMainFrame::ShowAboutBox);
+  connect(menu_, &MainMenu::learningRecordRequested, this, &CMainFrame::ShowLearningRecord);
+  if (LoadLearnResultsSetting()) view_->ToggleLearnResults();
 }
 
 CMainFrame::~CMainFrame() {
@@ -51,6 +55,15 @@ QAction* CMainFrame::CommandAction(int commandId) const {
 void CMainFrame::ShowAboutBox() {
   AboutDialog about(this);
   about.exec();
+}
+
+void CMainFrame::ShowLearningRecord() {
+  // A reader of its own: the record can be shown whichever game holds the folder.
+  const ResultsBook::Opening opening =
+      ResultsBook::Open(store_.directory() / kResultsBookName, ResultsBook::Access::kRead);
+  const BookSummary summary = opening.book ? opening.book->Summary() : BookSummary();
+  LearningRecordDialog record(summary, this);
+  record.exec();
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

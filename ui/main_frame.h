@@ -33,6 +33,8 @@ class CMainFrame : public QMainWindow {
   QAction* CommandAction(int commandId) const;
 
   void ShowAboutBox();
+  // The results book's games and the computer's win rate over them.
+  void ShowLearningRecord();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

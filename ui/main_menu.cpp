@@ -44,6 +44,11 @@ MainMenu::MainMenu(QMenuBar& bar, CQvReversiView& view, QObject& frame)
   connect(best, &QAction::triggered, &view, &CQvReversiView::ToggleShowLearnedMove);
   connect(read, &QAction::triggered, &view, &CQvReversiView::ToggleUseLearned);
   connect(write, &QAction::triggered, &view, &CQvReversiView::ToggleWriteLearned);
+  QAction* results = AddItem(*learning, "勝敗から学ぶ(&K)", ID_LEARN_RESULTS);
+  results->setCheckable(true);
+  connect(results, &QAction::triggered, &view, &CQvReversiView::ToggleLearnResults);
+  connect(AddItem(*learning, "学習の記録(&L)...", ID_LEARN_RECORD), &QAction::triggered, this,
+          &MainMenu::learningRecordRequested);
 
   QMenu* help = bar.addMenu(QString::fromUtf8("ヘルプ(&H)"));
   connect(AddItem(*help, "バージョン情報 QvReversi(&A)...", ID_APP_ABOUT), &QAction::triggered,
@@ -86,6 +91,7 @@ void MainMenu::UpdateCommandStates() {
   Action(ID_LEARN_READ)->setChecked(state.useLearned != 0);
   Action(ID_LEARN_WRITE)->setChecked(state.writeLearned != 0);
   Action(ID_LEARN_WRITE)->setEnabled(LevelAllowsWritingLearned(depth));
+  Action(ID_LEARN_RESULTS)->setChecked(state.learnResults != 0);
   Action(ID_VIEW_LEGAL_MOVES)->setChecked(state.showLegalMoves != 0);
   Action(ID_VIEW_BEST_MOVE)->setChecked(state.showLearnedMove != 0);
 }

@@ -33,6 +33,7 @@ class MainMenu : public QObject {
  signals:
   void exitRequested();
   void aboutRequested();
+  void learningRecordRequested();
 
  private:
   QAction* AddItem(QMenu& menu, const char* text, int commandId);

@@ -12,6 +12,7 @@
 #include "ui/app_identity.h"
 #include "ui/board_geometry.h"
 #include "ui/board_painter.h"
+#include "ui/learn_results_setting.h"
 #include "ui/marker_bitmap.h"
 
 namespace reversi::ui {
@@ -65,6 +66,18 @@ void CQvReversiView::ToggleShowLegalMoves() {
 void CQvReversiView::ToggleShowLearnedMove() {
   game_.ToggleShowLearnedMove();
   emit gameStateChanged();
+}
+
+void CQvReversiView::ToggleLearnResults() {
+  game_.ToggleLearnResults();
+  SaveLearnResultsSetting(game_.state().learnResults != 0);
+  emit gameStateChanged();
+}
+
+void CQvReversiView::ShowNotice(const std::string& text) {
+  QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kAppName), QString::fromStdString(text),
+                  QMessageBox::Ok, window());
+  box.exec();
 }
 
 void CQvReversiView::MatchDevicePixelRatio() {

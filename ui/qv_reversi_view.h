@@ -44,6 +44,8 @@ class CQvReversiView : public QWidget, public GameHost {
   void ToggleWriteLearned();
   void ToggleShowLegalMoves();
   void ToggleShowLearnedMove();
+  // The results book's switch; its state is remembered for the next start.
+  void ToggleLearnResults();
 
   // Stops the computer for good (sets the stop flag and waits for the worker). Called
   // when the window closes, before anything the worker might reach is destroyed.
@@ -54,6 +56,7 @@ class CQvReversiView : public QWidget, public GameHost {
   void ShowResult(const std::string& text) override;
   void ScheduleComputerTurn() override;
   void RequestSearch(const SearchRequest& request) override;
+  void ShowNotice(const std::string& text) override;
 
  signals:
   // The game state behind the menu's checks and greying may have changed.

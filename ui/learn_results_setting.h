@@ -1,0 +1,10 @@
+// The results book's switch is remembered between runs (the designed switches always
+// start at their defaults): in the user's configuration, qvreversi/qvreversi.conf.
+#pragma once
+
+namespace reversi::ui {
+
+bool LoadLearnResultsSetting();
+void SaveLearnResultsSetting(bool on);
+
+}  // namespace reversi::ui

@@ -1,0 +1,40 @@
+// The window's record of the results book: the games it holds, their results, and the
+// computer's win rate over the games it has learned from, block by block.
+#pragma once
+
+#include <vector>
+
+#include <QDialog>
+#include <QWidget>
+
+#include "learning/results_book.h"
+
+namespace reversi::ui {
+
+// Games per point of the plot.
+inline constexpr int kWinRateBlock = 20;
+
+// The computer's share of won games in each block of `block` games, in the order they were
+// played; a last, shorter block counts too.
+std::vector<double> WinRatePoints(const std::vector<int>& results, int block);
+
+// Draws the points as a line from 0 % at the bottom to 100 % at the top.
+class WinRatePlot : public QWidget {
+ public:
+  WinRatePlot(std::vector<double> points, QWidget* parent);
+  const std::vector<double>& points() const { return points_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  std::vector<double> points_;
+};
+
+class LearningRecordDialog : public QDialog {
+ public:
+  // Without a summary the book holds nothing yet.
+  LearningRecordDialog(const BookSummary& summary, QWidget* parent);
+};
+
+}  // namespace reversi::ui
