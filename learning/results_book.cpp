@@ -179,7 +179,13 @@ bool ResultsBook::SetAside(const std::filesystem::path& file, std::filesystem::p
 }
 
 ResultsBook::ResultsBook(std::unique_ptr<SqliteConnection> db, Access access)
-    : db_(std::move(db)), access_(access) {}
+    : db_(std::move(db)),
+      access_(access),
+      playedQuery_(db_->get(),
+                   "SELECT move, games, won, drawn, lost, best, worst, value, exact, deviation"
+                   " FROM moves WHERE position = ?1 ORDER BY move"),
+      valuedQuery_(db_->get(),
+                   "SELECT move, value, exact FROM alternatives WHERE position = ?1 ORDER BY move") {}
 
 ResultsBook::~ResultsBook() = default;
 
@@ -285,9 +291,7 @@ bool ResultsBook::BackUpLine(const BookGame& game, const ReplayedGame& replayed)
 
 std::vector<BookEntry> ResultsBook::EntriesAt(const std::string& key) {
   std::vector<BookEntry> entries;
-  SqliteStatement played(db_->get(),
-                         "SELECT move, games, won, drawn, lost, best, worst, value, exact, deviation"
-                         " FROM moves WHERE position = ?1 ORDER BY move");
+  SqliteStatement& played = playedQuery_;
   played.BindBlob(1, key);
   int code = SQLITE_OK;
   while ((code = played.Step()) == SQLITE_ROW) {
@@ -305,8 +309,7 @@ std::vector<BookEntry> ResultsBook::EntriesAt(const std::string& key) {
     entries.push_back(entry);
   }
   if (Check(code) != SQLITE_DONE) return {};
-  SqliteStatement valued(db_->get(),
-                         "SELECT move, value, exact FROM alternatives WHERE position = ?1 ORDER BY move");
+  SqliteStatement& valued = valuedQuery_;
   valued.BindBlob(1, key);
   while ((code = valued.Step()) == SQLITE_ROW) {
     const int move = static_cast<int>(valued.Int(0));

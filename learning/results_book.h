@@ -131,6 +131,9 @@ class ResultsBook {
   std::unique_ptr<SqliteConnection> db_;
   Access access_;
   bool damaged_ = false;
+  // The lookups of a position, asked at every computer move and every ply of a backup.
+  SqliteStatement playedQuery_;
+  SqliteStatement valuedQuery_;
 };
 
 }  // namespace reversi

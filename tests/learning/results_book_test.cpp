@@ -13,34 +13,16 @@
 #include "learning/book_choice.h"
 #include "learning/book_key.h"
 #include "tests/support/learning_files.h"
-#include "tests/support/random_games.h"
+#include "tests/support/book_games.h"
 #include "tests/support/temp_dir.h"
 
 namespace reversi {
 namespace {
 
+using reversi::testing::RandomBookGame;
 using reversi::testing::ReadBytes;
 using reversi::testing::TempDir;
 using reversi::testing::WriteBytes;
-
-// Every move of a seeded random game (passes as kBookPass).
-BookGame RandomBookGame(std::uint32_t seed, int computerColour = kBlack) {
-  const std::vector<GamePosition> positions = RandomGame(seed);
-  BookGame game;
-  game.start = positions.front().board;
-  game.computerColour = computerColour;
-  for (std::size_t i = 0; i + 1 < positions.size(); ++i) {
-    const Board& before = positions[i].board;
-    const Board& after = positions[i + 1].board;
-    int move = kBookPass;
-    for (int square = 0; square < kSquares; ++square)
-      if (before.cells[BoardIndexOfSquare(square)] == kEmpty &&
-          after.cells[BoardIndexOfSquare(square)] != kEmpty)
-        move = square;
-    game.moves.push_back(move);
-  }
-  return game;
-}
 
 // The square in the reflection of the board in its main diagonal.
 int Transposed(int square) {

@@ -7,7 +7,7 @@
 
 #include "learning/results_book.h"
 #include "test_searchers.h"
-#include "tests/support/random_games.h"
+#include "tests/support/book_games.h"
 #include "tests/support/temp_dir.h"
 #include "ui/command_ids.h"
 #include "ui/learn_results_setting.h"
@@ -17,27 +17,7 @@
 #include "ui/qv_reversi_view.h"
 
 namespace reversi::ui {
-namespace {
-
-// The moves of a seeded random game, passes as kBookPass.
-BookGame RandomBookGame(std::uint32_t seed, int computerColour) {
-  const std::vector<GamePosition> positions = RandomGame(seed);
-  BookGame game;
-  game.start = positions.front().board;
-  game.computerColour = computerColour;
-  for (std::size_t i = 0; i + 1 < positions.size(); ++i) {
-    int move = kBookPass;
-    for (int square = 0; square < kSquares; ++square) {
-      const int index = BoardIndexOfSquare(square);
-      if (positions[i].board.cells[index] == kEmpty && positions[i + 1].board.cells[index] != kEmpty)
-        move = square;
-    }
-    game.moves.push_back(move);
-  }
-  return game;
-}
-
-}  // namespace
+using reversi::testing::RandomBookGame;
 
 class LearningResultsTest : public QObject {
   Q_OBJECT
