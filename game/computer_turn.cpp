@@ -18,7 +18,7 @@ void Game::RunComputerTurn() {
     const std::optional<int> learned =
         store_.LookupLearnedMove(state_.board, state_.ComputerColour());
     if (learned) {
-      PlayComputerMove(*learned);
+      PlayComputerMove(*learned, MoveOrigin::kLearned);
       return;
     }
   }
@@ -30,17 +30,17 @@ void Game::RunComputerTurn() {
 void Game::OnSearchResult(int square) {
   if (!IsSquareNumber(square)) {
     // The computer passes: the move goes back to the human and the chain ends.
-    state_.board.ToggleSideToMove();
+    Pass();
     Repaint();
     EndComputerTurnChain();
     return;
   }
-  PlayComputerMove(square);
+  PlayComputerMove(square, MoveOrigin::kSearch);
 }
 
-void Game::PlayComputerMove(int square) {
+void Game::PlayComputerMove(int square, MoveOrigin origin) {
   assert(state_.board.IsLegalSquare(square));
-  LogAndPlayMove(square);
+  LogAndPlayMove(square, origin);
   Repaint();
   // The pass loop runs whether or not the repaint ended the game: after a wipe-out the
   // computer's next turn passes and ends the chain.
@@ -48,7 +48,7 @@ void Game::PlayComputerMove(int square) {
     EndComputerTurnChain();
     return;
   }
-  state_.board.ToggleSideToMove();
+  Pass();
   pendingHumanPasses_ += 1;
   RunComputerTurn();
 }

@@ -2,8 +2,13 @@
 // click, level, toggles), the end-of-game test and the computer's turn.
 #pragma once
 
+#include <cstddef>
+#include <vector>
+
+#include "game/game_events.h"
 #include "game/game_host.h"
 #include "game/game_state.h"
+#include "game/played_move.h"
 #include "learning/learning_store.h"
 
 namespace reversi {
@@ -27,6 +32,13 @@ class Game {
   const LearningStore& store() const { return store_; }
   // Set from the moment a computer's turn is started until its chain of moves ends.
   bool computerBusy() const { return computerBusy_; }
+  // The moves of the game as it stands, both sides, in order (passes are not moves).
+  const std::vector<PlayedMove>& moves() const { return moves_; }
+
+  // The observer is told every event from now on, after those added before it; it must
+  // outlive the game or be removed first.
+  void AddObserver(GameObserver& observer);
+  void RemoveObserver(GameObserver& observer);
 
   // Start position, counters, a fresh pair of logs; options and learned moves stay.
   void ResetGame();
@@ -48,6 +60,14 @@ class Game {
   // The star on the learned move that the store holds for the human.
   void ToggleShowLearnedMove();
 
+  // Whether TakeBack would do anything: a game in progress, the human to move (the
+  // computer not thinking) and a move of the human's in it.
+  bool CanTakeBack() const;
+  // Takes back the human's last move and the computer's replies to it: the game returns
+  // to the human's turn before that move, counters included, and the logs are rewritten
+  // to hold the moves of the game as it now stands.
+  void TakeBack();
+
   // The learned move that the board marks for the human, if the store holds a legal one.
   std::optional<int> LearnedMoveForHuman() const;
 
@@ -60,10 +80,17 @@ class Game {
 
  private:
   void StartComputerTurn();
-  void PlayComputerMove(int square);
+  void PlayComputerMove(int square, MoveOrigin origin);
   void EndComputerTurnChain();
   // Writes the game logs for the move, then plays it: every real move goes this way.
-  void LogAndPlayMove(int square);
+  void LogAndPlayMove(int square, MoveOrigin origin);
+  // The side to move passes: the move goes to the other side.
+  void Pass();
+  template <typename Event>
+  void Tell(const Event& tellOne) {
+    for (GameObserver* observer : observers_)
+      tellOne(*observer);
+  }
 
   GameHost& host_;
   LearningStore& store_;
@@ -72,6 +99,16 @@ class Game {
   bool computerBusy_ = false;
   // Human passes found by the current chain, added to passCount when the chain ends.
   int pendingHumanPasses_ = 0;
+  std::vector<PlayedMove> moves_;
+  // The human's turns that a take-back returns to: the state before each human move.
+  struct HumanTurn {
+    Board board;
+    int moveCount = 0;
+    int passCount = 0;
+    std::size_t moves = 0;
+  };
+  std::vector<HumanTurn> humanTurns_;
+  std::vector<GameObserver*> observers_;
 };
 
 }  // namespace reversi
