@@ -17,7 +17,7 @@ void Game::RunComputerTurn() {
   bookSearchAmong_.clear();
   if (state_.learnResults != 0) {
     if (const std::optional<int> chosen = BookMoveForComputer()) {
-      PlayComputerMove(*chosen);
+      PlayComputerMove(*chosen, MoveOrigin::kResultsBook);
       return;
     }
   }
@@ -26,7 +26,7 @@ void Game::RunComputerTurn() {
         store_.LookupLearnedMove(state_.board, state_.ComputerColour());
     // A learned move whose line the results book knows to be lost is not played again.
     if (learned && IsAmongBookChoices(*learned)) {
-      PlayComputerMove(*learned);
+      PlayComputerMove(*learned, MoveOrigin::kLearned);
       return;
     }
   }
@@ -38,18 +38,19 @@ void Game::RunComputerTurn() {
 void Game::OnSearchResult(int square) {
   if (!IsSquareNumber(square)) {
     // The computer passes: the move goes back to the human and the chain ends.
-    PassTurn();
+    Pass();
     Repaint();
     EndComputerTurnChain();
     return;
   }
   // When every move of the book lost, the search's square is played only if untried.
-  PlayComputerMove(IsAmongBookChoices(square) ? square : bookSearchAmong_.front());
+  PlayComputerMove(IsAmongBookChoices(square) ? square : bookSearchAmong_.front(),
+                   MoveOrigin::kSearch);
 }
 
-void Game::PlayComputerMove(int square) {
+void Game::PlayComputerMove(int square, MoveOrigin origin) {
   assert(state_.board.IsLegalSquare(square));
-  LogAndPlayMove(square);
+  LogAndPlayMove(square, origin);
   Repaint();
   // The pass loop runs whether or not the repaint ended the game: after a wipe-out the
   // computer's next turn passes and ends the chain.
@@ -57,7 +58,7 @@ void Game::PlayComputerMove(int square) {
     EndComputerTurnChain();
     return;
   }
-  PassTurn();
+  Pass();
   pendingHumanPasses_ += 1;
   RunComputerTurn();
 }

@@ -1,6 +1,8 @@
 #include "game/game.h"
 
-#include "game/book_valuer.h"
+#include <algorithm>
+
+#include "game/results_recorder.h"
 #include "game/game_result.h"
 
 namespace reversi {
@@ -10,7 +12,10 @@ constexpr int kMostHumanPasses = 8;
 
 }  // namespace
 
-Game::Game(GameHost& host, LearningStore& store) : host_(host), store_(store) {
+Game::Game(GameHost& host, LearningStore& store)
+    : host_(host), store_(store), recorder_(std::make_unique<ResultsRecorder>(*this, store)) {
+  // First of the observers: the game is in the book before anyone else hears it ended.
+  AddObserver(*recorder_);
   ResetGame();
 }
 
@@ -20,16 +25,25 @@ void Game::ResetGame() {
   state_.board.SetStartPosition();
   state_.moveCount = 0;
   state_.passCount = 0;
-  startBoard_ = state_.board;
-  plies_.clear();
+  moves_.clear();
+  humanTurns_.clear();
   store_.PrepareForNewGame();
   if (state_.learnResults != 0) OpenResultsBook();
+}
+
+void Game::AddObserver(GameObserver& observer) {
+  observers_.push_back(&observer);
+}
+
+void Game::RemoveObserver(GameObserver& observer) {
+  observers_.erase(std::remove(observers_.begin(), observers_.end(), &observer), observers_.end());
 }
 
 void Game::NewGameAsBlack() {
   state_.gameActive = 1;
   state_.humanIsWhite = 0;
   ResetGame();
+  Tell([](GameObserver& o) { o.OnNewGame(); });
   Repaint();
 }
 
@@ -37,6 +51,7 @@ void Game::NewGameAsWhite() {
   state_.gameActive = 1;
   state_.humanIsWhite = 1;
   ResetGame();
+  Tell([](GameObserver& o) { o.OnNewGame(); });
   Repaint();
   StartComputerTurn();
 }
@@ -45,22 +60,27 @@ void Game::OnSquareClicked(int square) {
   if (state_.gameActive == 0) return;
   if (computerBusy_) return;
   if (!IsSquareNumber(square) || !state_.board.IsLegalSquare(square)) return;
-  LogAndPlayMove(square);
+  humanTurns_.push_back(HumanTurn{state_.board, state_.moveCount, state_.passCount, moves_.size()});
+  LogAndPlayMove(square, MoveOrigin::kHuman);
   Repaint();
   if (state_.gameActive == 1) StartComputerTurn();
 }
 
-// The order every real move follows: the logs see the position before the move.
-void Game::LogAndPlayMove(int square) {
+// The order every real move follows: the logs see the position before the move, and the
+// observers hear of it before the frame that shows it.
+void Game::LogAndPlayMove(int square, MoveOrigin origin) {
+  const PlayedMove played{state_.board, MovePlayed{state_.board.MoverColour(), square, origin}};
   store_.WriteGameLogs(state_.board, square % 8, square / 8);
   state_.board.Play(square);
   state_.moveCount += 1;
-  plies_.push_back(square);
+  moves_.push_back(played);
+  Tell([&played](GameObserver& o) { o.OnMovePlayed(played.move); });
 }
 
-void Game::PassTurn() {
+void Game::Pass() {
+  const int colour = state_.board.MoverColour();
   state_.board.ToggleSideToMove();
-  plies_.push_back(kBookPass);
+  if (state_.gameActive != 0) Tell([colour](GameObserver& o) { o.OnPass(colour); });
 }
 
 void Game::Repaint() {
@@ -80,7 +100,8 @@ void Game::CheckGameEnd() {
   const int human = board.CountDiscs(state_.HumanColour());
   state_.gameActive = 0;
   const GameResult result = DecideResult(human, state_.moveCount);
-  RecordFinishedGame();
+  const GameOver ended{result, board.CountDiscs(kBlack), board.CountDiscs(kWhite)};
+  Tell([&ended](GameObserver& o) { o.OnGameOver(ended); });
   host_.ShowResult(ResultText(result));
   if (state_.writeLearned != 0) {
     store_.LearnFromLog(LearningColour(result, state_.humanIsWhite), state_.moveCount);

@@ -2,16 +2,19 @@
 // click, level, toggles), the end-of-game test and the computer's turn.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
+#include "game/game_events.h"
 #include "game/game_host.h"
 #include "game/game_state.h"
+#include "game/played_move.h"
 #include "learning/learning_store.h"
 
 namespace reversi {
 
-class BookValuer;
+class ResultsRecorder;
 
 // Owned by the thread that runs the window; the search only ever sees a copy of the
 // position (SearchRequest). The computer's turn is a small state machine: it either plays
@@ -33,6 +36,13 @@ class Game {
   const LearningStore& store() const { return store_; }
   // Set from the moment a computer's turn is started until its chain of moves ends.
   bool computerBusy() const { return computerBusy_; }
+  // The moves of the game as it stands, both sides, in order (passes are not moves).
+  const std::vector<PlayedMove>& moves() const { return moves_; }
+
+  // The observer is told every event from now on, after those added before it; it must
+  // outlive the game or be removed first.
+  void AddObserver(GameObserver& observer);
+  void RemoveObserver(GameObserver& observer);
 
   // Start position, counters, a fresh pair of logs; options and learned moves stay.
   void ResetGame();
@@ -54,14 +64,20 @@ class Game {
   // The star on the learned move that the store holds for the human.
   void ToggleShowLearnedMove();
 
+  // Whether TakeBack would do anything: a game in progress, the human to move (the
+  // computer not thinking) and a move of the human's in it.
+  bool CanTakeBack() const;
+  // Takes back the human's last move and the computer's replies to it: the game returns
+  // to the human's turn before that move, counters included, and the logs are rewritten
+  // to hold the moves of the game as it now stands.
+  void TakeBack();
+
   // The results book: every finished game recorded, moves chosen by result. Switching it
   // on opens the book at once.
   void ToggleLearnResults();
   // Returns when the values of every finished game are in the book: a seeded match then
   // plays the same games on every run.
   void WaitForBookValues();
-  // The moves of the game so far (passes as kBookPass), as the book records them.
-  const std::vector<int>& plies() const { return plies_; }
 
   // The learned move that the board marks for the human, if the store holds a legal one.
   std::optional<int> LearnedMoveForHuman() const;
@@ -75,21 +91,23 @@ class Game {
 
  private:
   void StartComputerTurn();
-  void PlayComputerMove(int square);
+  void PlayComputerMove(int square, MoveOrigin origin);
   void EndComputerTurnChain();
   // Writes the game logs for the move, then plays it: every real move goes this way.
-  void LogAndPlayMove(int square);
-  // A pass of the side to move, noted for the results book.
-  void PassTurn();
+  void LogAndPlayMove(int square, MoveOrigin origin);
+  // The side to move passes: the move goes to the other side.
+  void Pass();
+  template <typename Event>
+  void Tell(const Event& tellOne) {
+    for (GameObserver* observer : observers_)
+      tellOne(*observer);
+  }
   // With the results book on: the book's move for the computer, if it has one; when it
   // leaves the choice to the search, the squares the search may choose from are kept.
   std::optional<int> BookMoveForComputer();
   // Whether the square may be played after BookMoveForComputer: any square unless the
   // book left the choice among its untried squares.
   bool IsAmongBookChoices(int square) const;
-  // With the results book on and this game writing it: records the finished game and
-  // queues its values.
-  void RecordFinishedGame();
   void OpenResultsBook();
 
   GameHost& host_;
@@ -99,12 +117,20 @@ class Game {
   bool computerBusy_ = false;
   // Human passes found by the current chain, added to passCount when the chain ends.
   int pendingHumanPasses_ = 0;
-  // The game as played, for the results book.
-  Board startBoard_;
-  std::vector<int> plies_;
+  std::vector<PlayedMove> moves_;
+  // The human's turns that a take-back returns to: the state before each human move.
+  struct HumanTurn {
+    Board board;
+    int moveCount = 0;
+    int passCount = 0;
+    std::size_t moves = 0;
+  };
+  std::vector<HumanTurn> humanTurns_;
+  std::vector<GameObserver*> observers_;
   // The squares the search may choose from when every known move of the book lost.
   std::vector<int> bookSearchAmong_;
-  std::unique_ptr<BookValuer> valuer_;
+  // Records every finished game in the results book; told of the game's end first.
+  std::unique_ptr<ResultsRecorder> recorder_;
 };
 
 }  // namespace reversi

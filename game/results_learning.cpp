@@ -1,9 +1,8 @@
-// The results book in the game: the game as played is recorded when it ends, its values
-// follow on the valuer's thread, and the computer asks the book first when it is on.
+// The results book in the game: its switch, and the computer asking it first when it is on.
 #include <algorithm>
 
-#include "game/book_valuer.h"
 #include "game/game.h"
+#include "game/results_recorder.h"
 #include "learning/book_choice.h"
 #include "learning/book_key.h"
 
@@ -26,7 +25,7 @@ void Game::OpenResultsBook() {
 }
 
 void Game::WaitForBookValues() {
-  if (valuer_) valuer_->Wait();
+  recorder_->WaitForValues();
 }
 
 std::optional<int> Game::BookMoveForComputer() {
@@ -41,16 +40,6 @@ std::optional<int> Game::BookMoveForComputer() {
 bool Game::IsAmongBookChoices(int square) const {
   return bookSearchAmong_.empty() ||
          std::find(bookSearchAmong_.begin(), bookSearchAmong_.end(), square) != bookSearchAmong_.end();
-}
-
-void Game::RecordFinishedGame() {
-  if (state_.learnResults == 0 || !store_.holdsDirectory()) return;
-  ResultsBookKeeper& results = store_.results();
-  if (!results.writable()) return;
-  const BookGame game{startBoard_, plies_, state_.ComputerColour()};
-  if (!results.book()->RecordGame(game)) return;
-  if (!valuer_) valuer_ = std::make_unique<BookValuer>(results.file());
-  valuer_->Value(game, settings_);
 }
 
 }  // namespace reversi

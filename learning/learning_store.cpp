@@ -1,5 +1,9 @@
 #include "learning/learning_store.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <string>
 #include <system_error>
 
 #include "learning/file_replace.h"
@@ -68,6 +72,22 @@ void LearningStore::WriteGameLogs(const Board& board, int x, int y) const {
   const int mover = board.MoverColour();
   AppendToHeadworkFile(directory_ / LogFileName(mover), GameLogRecords(board, x, y, mover));
   AppendToHeadworkFile(directory_ / LogFileName(-mover), GameLogRecords(board, x, y, -mover));
+}
+
+void LearningStore::RewriteGameLogs(const std::vector<LoggedMove>& moves) const {
+  if (!writable_) return;
+  for (const int logColour : {kWhite, kBlack}) {
+    std::string records;
+    for (const LoggedMove& logged : moves)
+      records += GameLogRecords(logged.before, logged.square % 8, logged.square / 8, logColour);
+    // The descriptor is checked before anything is cut: a link or a pipe in the log's
+    // place is left alone, as every other write leaves it.
+    FileDescriptor log = OpenHeadworkFile(directory_ / LogFileName(logColour),
+                                          records.empty() ? O_WRONLY : O_WRONLY | O_CREAT);
+    if (!log.valid()) continue;
+    if (::ftruncate(log.get(), 0) == 0) WriteAll(log.get(), records);
+    log.Close();
+  }
 }
 
 void LearningStore::LearnFromLog(int winnerColour, int moveCount) const {

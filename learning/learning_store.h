@@ -3,12 +3,20 @@
 
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "core/board.h"
 #include "learning/headwork_lock.h"
 #include "learning/results_book_keeper.h"
 
 namespace reversi {
+
+// A move as the logs record it: the position it was played in (the mover to move) and
+// its square.
+struct LoggedMove {
+  Board before;
+  int square = 0;
+};
 
 // Rooted at a directory ("headwork" in the working directory for the game, a temporary
 // one in tests). Every operation opens and closes its files; nothing is cached, and a
@@ -44,6 +52,10 @@ class LearningStore {
   std::optional<int> LookupLearnedMove(const Board& board, int colourToMove) const;
   // Appends the four records of the move at (x, y) by the side to move to both logs.
   void WriteGameLogs(const Board& board, int x, int y) const;
+  // Makes both logs hold exactly the records of these moves, in order (after a
+  // take-back): each log is cut to nothing and written anew through the same checked
+  // descriptor; a log that is missing is created only when there is a move to write.
+  void RewriteGameLogs(const std::vector<LoggedMove>& moves) const;
   // Turns the first moveCount records of the winner's log into learned-move files.
   void LearnFromLog(int winnerColour, int moveCount) const;
 

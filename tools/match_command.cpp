@@ -147,11 +147,15 @@ std::unique_ptr<MatchSetup> SetUpMatch(const MatchOptions& options) {
   return setup;
 }
 
-// With the results book on, the positions it holds: the last column of a summary row.
-std::string BookColumn(MatchSetup& setup) {
+// With the results book on, the last columns of a summary row: the share of the
+// computer's moves that the book chose, and the positions it holds after the row's games.
+std::string BookColumns(MatchSetup& setup, const GameTally& tally) {
   if (!setup.options.learnResults) return {};
   ResultsBook* book = setup.store.results().book();
-  return "  " + std::to_string(book == nullptr ? 0 : book->Summary().positions);
+  char columns[64];
+  std::snprintf(columns, sizeof columns, "  %6.1f %%  %9lld", tally.BookShare(),
+                book == nullptr ? 0LL : book->Summary().positions);
+  return columns;
 }
 
 void PrintMatchHeader(const MatchSetup& setup) {
@@ -163,7 +167,7 @@ void PrintMatchHeader(const MatchSetup& setup) {
       options.level, state.useLearned != 0 ? "on" : "off", state.writeLearned != 0 ? "on" : "off",
       options.opponent.c_str(), options.games, options.seed, options.openings,
       options.headwork.c_str(), options.learnResults ? ", learn results on" : "",
-      TallyHeader().c_str(), options.learnResults ? "  book positions" : "");
+      TallyHeader().c_str(), options.learnResults ? "      book  positions" : "");
   std::fflush(stdout);
 }
 
@@ -201,7 +205,7 @@ int PlayMatchGames(MatchSetup& setup, MatchTallies& tallies) {
       const std::string label =
           std::to_string(number - block.games() + 1) + "-" + std::to_string(number);
       if (!options.noProgress) progress.Clear();
-      std::printf("%s%s\n", block.Row(label).c_str(), BookColumn(setup).c_str());
+      std::printf("%s%s\n", block.Row(label).c_str(), BookColumns(setup, block).c_str());
       std::fflush(stdout);
       block = GameTally();
     }
@@ -214,7 +218,7 @@ int PlayMatchGames(MatchSetup& setup, MatchTallies& tallies) {
 // The summary of the whole match, then the opponent told that it is over. Returns 0, or 1
 // when the games file could not be written.
 int ReportMatch(MatchSetup& setup, const MatchTallies& tallies) {
-  std::printf("%s%s\n%s\n%s\n", tallies.all.Row("all").c_str(), BookColumn(setup).c_str(),
+  std::printf("%s%s\n%s\n%s\n", tallies.all.Row("all").c_str(), BookColumns(setup, tallies.all).c_str(),
               tallies.asBlack.Row("as black").c_str(), tallies.asWhite.Row("as white").c_str());
   try {
     setup.opponent->Finish();

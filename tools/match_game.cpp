@@ -90,6 +90,7 @@ GameRecord PlayMatchGame(Game& game, MatchHost& host, MatchOpponent& opponent, i
 
   GameRecord record;
   record.computerColour = computerColour;
+  record.resultsBookOn = game.state().learnResults != 0;
   record.plies = host.plies();
   record.openingPlies = static_cast<int>(opening.size());
   record.blackDiscs = game.state().board.CountDiscs(kBlack);
@@ -97,10 +98,12 @@ GameRecord PlayMatchGame(Game& game, MatchHost& host, MatchOpponent& opponent, i
   record.result = ComputerResult(host.results());
   for (const Ply& ply : record.plies) {
     if (ply.colour != computerColour || ply.square == kPassSquare) continue;
-    if (ply.source == MoveSource::kSearch || ply.source == MoveSource::kLearned) {
+    if (ply.source == MoveSource::kSearch || ply.source == MoveSource::kLearned ||
+        ply.source == MoveSource::kResultsBook) {
       ++record.computerMoves;
     }
     if (ply.source == MoveSource::kLearned) ++record.learnedMoves;
+    if (ply.source == MoveSource::kResultsBook) ++record.bookMoves;
   }
   record.learnedFiles = CountLearnedFiles(game.store().directory());
   return record;

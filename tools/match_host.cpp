@@ -5,6 +5,11 @@
 
 namespace reversi::cli {
 
+void MatchHost::Attach(Game& game) {
+  game_ = &game;
+  game.AddObserver(*this);
+}
+
 void MatchHost::ShowNotice(const std::string& text) {
   std::fprintf(stderr, "reversi-cli: %s\n", text.c_str());
 }
@@ -28,38 +33,23 @@ void MatchHost::RequestSearch(const SearchRequest& request) {
   game_->OnSearchResult(square);
 }
 
-void MatchHost::Repaint() {
-  assert(game_ != nullptr);
-  const GameState& state = game_->state();
-  if (state.moveCount == 0) {
-    // A new game: the start position.
-    plies_.clear();
-    results_.clear();
-  } else if (state.moveCount == seenMoveCount_ + 1) {
-    for (int square = 0; square < kSquares; ++square) {
-      const int x = square % 8;
-      const int y = square / 8;
-      if (seen_.At(x, y) != kEmpty || state.board.At(x, y) == kEmpty) continue;
-      const int colour = state.board.At(x, y);
-      const bool computer = colour == state.ComputerColour();
-      Record(colour, square,
-             computer ? answered_.value_or(MoveSource::kLearned) : MoveSource::kOpponent);
-    }
-  } else if (state.moveCount == seenMoveCount_ && state.board.whiteToMove != seen_.whiteToMove) {
-    // The computer found no move and passed.
-    Record(seen_.MoverColour(), kPassSquare, MoveSource::kSearch);
-  }
-  answered_.reset();
-  seen_ = state.board;
-  seenMoveCount_ = state.moveCount;
+void MatchHost::OnNewGame() {
+  plies_.clear();
+  results_.clear();
 }
 
-void MatchHost::Record(int colour, int square, MoveSource source) {
-  // A side that moves twice in a row: the other side passed in between (the human, whose
-  // passes the computer's turn handles without a repaint).
-  const int expected = plies_.empty() ? kBlack : -plies_.back().colour;
-  if (colour != expected) plies_.push_back(Ply{expected, kPassSquare, MoveSource::kOpponent});
-  plies_.push_back(Ply{colour, square, source});
+void MatchHost::OnMovePlayed(const MovePlayed& move) {
+  MoveSource source = MoveSource::kOpponent;
+  if (move.origin == MoveOrigin::kLearned) source = MoveSource::kLearned;
+  if (move.origin == MoveOrigin::kResultsBook) source = MoveSource::kResultsBook;
+  if (move.origin == MoveOrigin::kSearch) source = answered_;
+  plies_.push_back(Ply{move.colour, move.square, source});
+}
+
+void MatchHost::OnPass(int colour) {
+  assert(game_ != nullptr);
+  const bool computer = colour == game_->state().ComputerColour();
+  plies_.push_back(Ply{colour, kPassSquare, computer ? MoveSource::kSearch : MoveSource::kOpponent});
 }
 
 }  // namespace reversi::cli

@@ -18,6 +18,8 @@ enum class MoveSource {
   kSearch,
   // The computer played a learned move without searching.
   kLearned,
+  // The computer played the results book's choice without searching.
+  kResultsBook,
 };
 
 struct Ply {
@@ -40,6 +42,9 @@ struct GameRecord {
   // The computer's moves (passes not counted) and how many of them were learned moves.
   int computerMoves = 0;
   int learnedMoves = 0;
+  // With the results book on: its choices among the computer's moves.
+  bool resultsBookOn = false;
+  int bookMoves = 0;
   // Learned-move files in the headwork once the game had learned.
   int learnedFiles = 0;
 

@@ -75,16 +75,21 @@ std::string GameJson(int number, const GameRecord& record) {
   }
   json += "],\"moves\":[";
   std::string learned;
+  std::string book;
   for (std::size_t ply = 0; ply < record.plies.size(); ++ply) {
     AppendString(json, ply == 0, MoveName(record.plies[ply].square));
-    if (record.plies[ply].source == MoveSource::kLearned) {
-      if (!learned.empty()) learned += ',';
-      learned += std::to_string(ply);
-    }
+    const MoveSource source = record.plies[ply].source;
+    std::string* list = source == MoveSource::kLearned       ? &learned
+                        : source == MoveSource::kResultsBook ? &book
+                                                             : nullptr;
+    if (list == nullptr) continue;
+    if (!list->empty()) *list += ',';
+    *list += std::to_string(ply);
   }
   json += "],\"learnedPlies\":[";
   json += learned;
   json += ']';
+  if (record.resultsBookOn) json += ",\"bookPlies\":[" + book + ']';
   AppendNumber(json, "blackDiscs", record.blackDiscs);
   AppendNumber(json, "whiteDiscs", record.whiteDiscs);
   json += ",\"result\":\"";
@@ -93,6 +98,7 @@ std::string GameJson(int number, const GameRecord& record) {
   AppendNumber(json, "discDifference", record.DiscDifference());
   AppendNumber(json, "computerMoves", record.computerMoves);
   AppendNumber(json, "learnedMoves", record.learnedMoves);
+  if (record.resultsBookOn) AppendNumber(json, "bookMoves", record.bookMoves);
   AppendNumber(json, "learnedFiles", record.learnedFiles);
   json += '}';
   return json;
@@ -113,6 +119,7 @@ void GameTally::Add(const GameRecord& record) {
   differences_.push_back(record.DiscDifference());
   computerMoves_ += record.computerMoves;
   learnedMoves_ += record.learnedMoves;
+  bookMoves_ += record.bookMoves;
   learnedFiles_ = record.learnedFiles;
 }
 
@@ -121,6 +128,12 @@ std::string TallyHeader() {
   std::snprintf(header, sizeof header, "%-10s %5s %5s %5s  %15s  %8s  %7s", "games", "won", "drawn",
                 "lost", "disc diff (se)", "learned", "files");
   return header;
+}
+
+double GameTally::BookShare() const {
+  return computerMoves_ == 0 ? 0.0
+                             : 100.0 * static_cast<double>(bookMoves_) /
+                                   static_cast<double>(computerMoves_);
 }
 
 std::string GameTally::Row(const std::string& label) const {

@@ -14,6 +14,8 @@ namespace reversi::cli {
 // {"game":1,"computer":"black","opening":["f5"],"moves":["f5","d6",...,"pass",...],
 //  "learnedPlies":[12,...],"blackDiscs":40,"whiteDiscs":24,"result":"win",
 //  "discDifference":16,"computerMoves":29,"learnedMoves":3,"learnedFiles":120}
+// With the results book on, "bookPlies" follows "learnedPlies" and "bookMoves" follows
+// "learnedMoves": the computer's moves chosen by the book.
 // Moves are in play order, passes included; learnedPlies are indices into them; the
 // result and the disc difference are the computer's; computerMoves counts the moves the
 // computer chose itself (the opening left out), learnedMoves those that were learned.
@@ -26,6 +28,8 @@ class GameTally {
   int games() const { return static_cast<int>(differences_.size()); }
   // "games  won drawn lost  disc diff (se)  learned  files", one row.
   std::string Row(const std::string& label) const;
+  // The share of the computer's moves that the results book chose, in per cent.
+  double BookShare() const;
 
  private:
   int wins_ = 0;
@@ -34,6 +38,7 @@ class GameTally {
   std::vector<int> differences_;
   long computerMoves_ = 0;
   long learnedMoves_ = 0;
+  long bookMoves_ = 0;
   int learnedFiles_ = 0;
 };
 

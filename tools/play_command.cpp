@@ -11,6 +11,7 @@
 #include "game/game.h"
 #include "game/levels.h"
 #include "game/synchronous_host.h"
+#include "game/transcript.h"
 #include "learning/learning_store.h"
 #include "tools/cli_commands.h"
 #include "tools/cli_options.h"
@@ -78,7 +79,38 @@ std::optional<std::string> ParsePlayOptions(const Arguments& args, PlayOptions& 
                       });
 }
 
-void PrintGame(const GameState& state, const std::vector<std::string>& results) {
+// The passes of the game, from its events: who passed, after how many moves.
+class PassList : public GameObserver {
+ public:
+  explicit PassList(const Game& game) : game_(game) {}
+  void OnNewGame() override { passes_.clear(); }
+  void OnPass(int colour) override { passes_.push_back({colour, game_.state().moveCount}); }
+
+  struct Pass {
+    int colour;
+    int afterMove;
+  };
+  const std::vector<Pass>& passes() const { return passes_; }
+
+ private:
+  const Game& game_;
+  std::vector<Pass> passes_;
+};
+
+// The fields after the board: "passes":[{"colour":"white","afterMove":23},...] and
+// "transcript":"f5d6c3...".
+void PrintRecord(const Game& game, const PassList& passes) {
+  std::printf(",\"passes\":[");
+  for (std::size_t i = 0; i < passes.passes().size(); ++i) {
+    const PassList::Pass& pass = passes.passes()[i];
+    std::printf("%s{\"colour\":\"%s\",\"afterMove\":%d}", i == 0 ? "" : ",",
+                pass.colour == kWhite ? "white" : "black", pass.afterMove);
+  }
+  std::printf("],\"transcript\":\"%s\"", Transcript(game.moves()).c_str());
+}
+
+void PrintGame(const Game& game, const std::vector<std::string>& results, const PassList& passes) {
+  const GameState& state = game.state();
   std::printf("{\"moveCount\":%d,\"passCount\":%d,\"gameActive\":%d,\"whiteToMove\":%d,",
               state.moveCount, state.passCount, state.gameActive, state.board.whiteToMove);
   std::printf("\"results\":[");
@@ -88,7 +120,9 @@ void PrintGame(const GameState& state, const std::vector<std::string>& results) 
   const std::array<std::string, 8> rows = BoardRows(state.board);
   for (std::size_t y = 0; y < rows.size(); ++y)
     std::printf("%s\"%s\"", y == 0 ? "" : ",", rows[y].c_str());
-  std::printf("]}\n");
+  std::printf("]");
+  PrintRecord(game, passes);
+  std::printf("}\n");
 }
 
 }  // namespace
@@ -108,6 +142,8 @@ int RunPlay(const Arguments& args) {
   LearningStore store(options.headwork);
   Game game(host, store);
   host.Attach(game);
+  PassList passes(game);
+  game.AddObserver(passes);
 
   // The order in which a player would use the menu: level, switches, then a new game.
   if (options.level) game.SetLevel(*options.level);
@@ -134,7 +170,7 @@ int RunPlay(const Arguments& args) {
   // The finished game's values go into the book before the program ends.
   game.WaitForBookValues();
 
-  PrintGame(game.state(), host.results());
+  PrintGame(game, host.results(), passes);
   return 0;
 }
 

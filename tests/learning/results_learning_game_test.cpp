@@ -7,14 +7,20 @@
 #include <vector>
 
 #include "headless_game.h"
+#include "game/results_recorder.h"
+#include "learning/book_key.h"
 #include "learning/results_book.h"
+#include "tests/support/book_games.h"
 #include "tests/support/learning_files.h"
 #include "tests/support/temp_dir.h"
 
 namespace reversi {
 namespace {
 
+using reversi::testing::FirstLegalSquare;
 using reversi::testing::HeadlessGame;
+using reversi::testing::LastLegalSquare;
+using reversi::testing::RandomBookGame;
 using reversi::testing::ReadBytes;
 using reversi::testing::TempDir;
 using reversi::testing::WriteBytes;
@@ -39,6 +45,13 @@ int GreedySquare(const Board& board) {
     }
   }
   return best;
+}
+
+// The squares of the game as it stands.
+std::vector<int> Moves(const Game& game) {
+  std::vector<int> squares;
+  for (const PlayedMove& played : game.moves()) squares.push_back(played.move.square);
+  return squares;
 }
 
 // Whether the computer lost the game that just ended.
@@ -74,7 +87,7 @@ TEST(ResultsLearningGameTest, ALostLineIsNeverRepeated) {
     ASSERT_NO_FATAL_FAILURE(PlayGame(headless, number % 2 == 0));
     if (!ComputerLost(headless.game())) continue;
     ++losses;
-    EXPECT_TRUE(lostLines.insert(headless.game().plies()).second) << "a lost game repeated";
+    EXPECT_TRUE(lostLines.insert(Moves(headless.game())).second) << "a lost game repeated";
   }
   // Without the book the computer (the first legal square) loses every game to this
   // opponent in one of two lines; the check above must have had losses to look at.
@@ -87,20 +100,20 @@ TEST(ResultsLearningGameTest, SwitchedOffTheBookIsNeitherReadNorWritten) {
   HeadlessGame headless(dir.path());
   headless.game().SetLevel(1);
   PlayGame(headless, false);
-  const std::vector<int> unlearned = headless.game().plies();
+  const std::vector<int> unlearned = Moves(headless.game());
   EXPECT_FALSE(std::filesystem::exists(dir.path() / kResultsBookName));
 
   headless.game().ToggleLearnResults();
   PlayGame(headless, false);
   ASSERT_TRUE(ComputerLost(headless.game())) << "the book begins with a loss to avoid";
-  EXPECT_EQ(headless.game().plies(), unlearned) << "an empty book changes no move";
+  EXPECT_EQ(Moves(headless.game()), unlearned) << "an empty book changes no move";
   headless.game().ToggleLearnResults();
   PlayGame(headless, false);
-  EXPECT_EQ(headless.game().plies(), unlearned) << "the lost line again: the book is off";
+  EXPECT_EQ(Moves(headless.game()), unlearned) << "the lost line again: the book is off";
   EXPECT_EQ(BookGames(dir.path()), 1);
   headless.game().ToggleLearnResults();
   PlayGame(headless, false);
-  EXPECT_NE(headless.game().plies(), unlearned);
+  EXPECT_NE(Moves(headless.game()), unlearned);
 }
 
 TEST(ResultsLearningGameTest, ASecondGameReadsTheBookButNeverWritesIt) {
@@ -110,7 +123,7 @@ TEST(ResultsLearningGameTest, ASecondGameReadsTheBookButNeverWritesIt) {
   holder.game().ToggleLearnResults();
   PlayGame(holder, false);
   ASSERT_TRUE(ComputerLost(holder.game()));
-  const std::vector<int> lost = holder.game().plies();
+  const std::vector<int> lost = Moves(holder.game());
 
   HeadlessGame second(dir.path());
   second.game().SetLevel(1);
@@ -118,7 +131,7 @@ TEST(ResultsLearningGameTest, ASecondGameReadsTheBookButNeverWritesIt) {
   ASSERT_TRUE(second.store().heldByAnotherGame());
   const std::string bytes = ReadBytes(dir.path() / kResultsBookName);
   PlayGame(second, false);
-  EXPECT_NE(second.game().plies(), lost) << "the reader avoids the holder's lost line";
+  EXPECT_NE(Moves(second.game()), lost) << "the reader avoids the holder's lost line";
   EXPECT_EQ(ReadBytes(dir.path() / kResultsBookName), bytes);
   EXPECT_EQ(BookGames(dir.path()), 1);
 }
@@ -137,6 +150,59 @@ TEST(ResultsLearningGameTest, AFileThatIsNoBookIsSetAsideAndPlayGoesOn) {
   PlayGame(headless, false);
   EXPECT_EQ(headless.game().state().gameActive, 0);
   EXPECT_EQ(BookGames(dir.path()), 1);
+}
+
+TEST(ResultsLearningGameTest, TheBookRecordsTheGameAsItFinallyStands) {
+  TempDir dir;
+  HeadlessGame headless(dir.path());
+  headless.game().SetLevel(1);
+  headless.game().ToggleLearnResults();
+  headless.game().NewGameAsBlack();
+  ASSERT_TRUE(headless.Click(GreedySquare));
+  const Board position = headless.game().state().board;
+  const BookKey key = MakeBookKey(position, position.MoverColour());
+  ASSERT_NE(BookMoveOf(key, FirstLegalSquare(position)), BookMoveOf(key, LastLegalSquare(position)));
+  ASSERT_TRUE(headless.Click(FirstLegalSquare));
+  headless.game().TakeBack();
+  ASSERT_EQ(headless.game().state().board, position);
+  ASSERT_TRUE(headless.Click(LastLegalSquare));
+  headless.PlayOut(GreedySquare);
+  headless.game().WaitForBookValues();
+
+  auto book = ResultsBook::Open(dir.path() / kResultsBookName, ResultsBook::Access::kRead).book;
+  ASSERT_TRUE(book);
+  const std::vector<BookEntry> entries = book->EntriesAt(key.bytes);
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].move, BookMoveOf(key, LastLegalSquare(position)));
+  EXPECT_EQ(entries[0].games, 1);
+}
+
+// Passes are no moves of the game's record; the book puts them back where the same side
+// moved twice.
+TEST(ResultsLearningGameTest, ABookGameHasItsPassesBack) {
+  for (std::uint32_t seed = 1;; ++seed) {
+    ASSERT_LT(seed, 2000u) << "no random game with a pass";
+    const BookGame game = RandomBookGame(seed, kWhite);
+    if (std::count(game.moves.begin(), game.moves.end(), kBookPass) == 0) continue;
+    std::vector<PlayedMove> moves;
+    Board board = game.start;
+    for (const int move : game.moves) {
+      if (move == kBookPass) {
+        board.ToggleSideToMove();
+        continue;
+      }
+      moves.push_back(PlayedMove{board, MovePlayed{board.MoverColour(), move, MoveOrigin::kHuman}});
+      board.Play(move);
+    }
+    const BookGame rebuilt = BookGameOf(moves, kWhite);
+    // A pass at the very end is no part of the game's record.
+    std::vector<int> expected = game.moves;
+    while (!expected.empty() && expected.back() == kBookPass) expected.pop_back();
+    EXPECT_EQ(rebuilt.moves, expected) << "seed " << seed;
+    EXPECT_EQ(rebuilt.start, game.start);
+    EXPECT_EQ(rebuilt.computerColour, kWhite);
+    return;
+  }
 }
 
 }  // namespace

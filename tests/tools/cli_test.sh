@@ -81,17 +81,17 @@ done
 
 expect_output '8200' perft 6
 
-expect_output '{"moveCount":2,"passCount":0,"gameActive":1,"whiteToMove":0,"results":[],"board":["........","........","..OX....","...OX...","...XO...","........","........","........"]}' \
+expect_output '{"moveCount":2,"passCount":0,"gameActive":1,"whiteToMove":0,"results":[],"board":["........","........","..OX....","...OX...","...XO...","........","........","........"],"passes":[],"transcript":"d3c3"}' \
   play d3
 # The computer opens as black; the pixel 175,275 is d6.
-expect_output '{"moveCount":3,"passCount":0,"gameActive":1,"whiteToMove":1,"results":[],"board":["........","........","..X.....","...XX...","...OXX..","...O....","........","........"]}' \
+expect_output '{"moveCount":3,"passCount":0,"gameActive":1,"whiteToMove":1,"results":[],"board":["........","........","..X.....","...XX...","...OXX..","...O....","........","........"],"passes":[],"transcript":"f5d6c3"}' \
   play --as white --level 3 175,275
 # shellcheck disable=SC2086
-expect_output '{"moveCount":60,"passCount":2,"gameActive":0,"whiteToMove":0,"results":["You Lose!"],"board":["OXXXXXXO","OOOOOOOO","OOOOXXXO","OOOXOOXO","OOXOOOXX","OOOOOOXX","OOOOOOXX","OOOOOOOO"]}' \
+expect_output '{"moveCount":60,"passCount":2,"gameActive":0,"whiteToMove":0,"results":["You Lose!"],"board":["OXXXXXXO","OOOOOOOO","OOOOXXXO","OOOXOOXO","OOXOOOXX","OOOOOOXX","OOOOOOXX","OOOOOOOO"],"passes":[{"colour":"black","afterMove":58},{"colour":"black","afterMove":59}],"transcript":"d3c3c4e3f4d6c6c5e6c7b7d7e7a8b2b3c2b6d2a1a3c1b4f6a5a6b5f5g5g3a7f8f7c8d8f3b1g6d1h6e2f2g2h1h2f1g4h4h5e8g7h8h7h3g1g8e1a4b8a2"}' \
   play --level 2 --no-use-learned --no-write-learned $all_clicks
 
 # The working directory's headwork by default, as scripts expect; --headwork names another.
-opening='{"moveCount":2,"passCount":0,"gameActive":1,"whiteToMove":0,"results":[],"board":["........","........","..OX....","...OX...","...XO...","........","........","........"]}'
+opening='{"moveCount":2,"passCount":0,"gameActive":1,"whiteToMove":0,"results":[],"board":["........","........","..OX....","...OX...","...XO...","........","........","........"],"passes":[],"transcript":"d3c3"}'
 expect_output "$opening" play d3
 [ -s headwork/b_log ] && [ -s headwork/w_log ] || fail "play wrote no logs in ./headwork"
 rm -rf elsewhere

@@ -1,0 +1,42 @@
+// Records every finished game in the results book, from the game's own events: at the
+// game's end, before its result is shown, the game as it finally stands (take-backs
+// undone) goes into the book in one transaction, and its values follow on the valuer's
+// thread.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "game/game_events.h"
+#include "game/played_move.h"
+#include "learning/learning_store.h"
+#include "learning/results_book.h"
+
+namespace reversi {
+
+class BookValuer;
+class Game;
+
+// The game as the book records it: from the position of its first move, with a pass
+// wherever the same side moved twice in a row.
+BookGame BookGameOf(const std::vector<PlayedMove>& moves, int computerColour);
+
+class ResultsRecorder : public GameObserver {
+ public:
+  ResultsRecorder(const Game& game, LearningStore& store);
+  ~ResultsRecorder() override;
+  ResultsRecorder(const ResultsRecorder&) = delete;
+  ResultsRecorder& operator=(const ResultsRecorder&) = delete;
+
+  // Records the game when the results book is on and this game writes it.
+  void OnGameOver(const GameOver& ended) override;
+  // Returns when the values of every recorded game are in the book.
+  void WaitForValues();
+
+ private:
+  const Game& game_;
+  LearningStore& store_;
+  std::unique_ptr<BookValuer> valuer_;
+};
+
+}  // namespace reversi
