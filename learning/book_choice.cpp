@@ -30,13 +30,17 @@ struct Ranked {
 };
 
 // A played move that lost is still open while its player has an untried move further
-// along its line: it is worth that move's value. Without one it is a known loss.
+// along its line: it is worth that move's value. Without one it is a known loss. A drawn
+// line is left for an untried move along it only when that move promises a win.
 Ranked RankOf(const Candidate& candidate) {
   if (!candidate.valued()) return {kUntried, 0};
   const BookEntry& entry = *candidate.entry;
   if (candidate.played()) {
     if (entry.value > 0) return {kKnownWin, entry.value};
-    if (entry.value == 0) return {kKnownDraw, 0};
+    if (entry.value == 0) {
+      if (entry.deviation && *entry.deviation > 0) return {kWinToTry, *entry.deviation};
+      return {kKnownDraw, 0};
+    }
     if (!entry.deviation) return {kKnownLoss, entry.value};
     return {*entry.deviation > 0 ? kWinToTry : kOpen, *entry.deviation};
   }

@@ -308,6 +308,8 @@ TEST(BookChoiceTest, KnownWinThenBetterOfDrawAndUntriedKnownLossLast) {
       {"an untried win before a known draw", {played(0, 0), valued(1, 6, false)}, 1, {}},
       {"a lost line with a win to try later before a known draw", {played(0, 0), played(1, -8, 5)}, 1, {}},
       {"a known draw before an untried loss", {played(0, 0), valued(1, -6, false)}, 0, {}},
+      {"a drawn line with a win to try later before a known draw", {played(0, 0), played(1, 0, 3)}, 1, {}},
+      {"a known draw before a drawn line whose next try is a loss", {played(0, 0, -3), played(1, -1, -2)}, 0, {}},
       {"a known draw before a known loss", {played(0, 0), played(1, -4)}, 0, {}},
       {"an untried move before a lost line whose next try is worse",
        {played(0, -10, -6), valued(1, -4, false), played(2, -2)}, 1, {}},
