@@ -26,8 +26,8 @@ OptionTable BookOptionTable(BookOptions& options) {
 }
 
 constexpr char kBookNotes[] =
-    "      games, positions and moves of the book, then the computer's results per block of\n"
-    "      games in the order they were played";
+    "      games, positions and moves of the book, then the computer's results\n"
+    "      per block of games in the order they were played";
 
 // One row: "1-20  won drawn lost  win rate".
 void PrintBlock(const std::string& label, int won, int drawn, int lost) {

@@ -61,7 +61,7 @@ inline constexpr char kDefaultHeadwork[] = "headwork";
 // The switch of the results book, for play and match.
 inline constexpr char kLearnResultsOption[] = "--learn-results";
 inline constexpr char kLearnResultsHelp[] =
-    "record every finished game in the results book and choose moves by result";
+    "learn from results: record games, choose by result";
 
 // The value of the option at args[i] (as in "--headwork DIR"): moves i onto it. Nothing
 // when the value is missing or empty.

@@ -195,7 +195,7 @@ expect_rejected search --board 'OX----------------------------------------------
   --computer black --move-count 0
 
 # Every command reads its options from one table: the same fault, the same words.
-for command in play search solve match; do
+for command in play search solve match book; do
   expect_rejected $command --frobnicate
   [ "$(cat err)" = "reversi-cli: unknown option '--frobnicate'" ] ||
     fail "$command: an unknown option said: $(cat err)"
@@ -255,6 +255,27 @@ if command -v flock > /dev/null; then
   [ -s err ] && fail "a message with the folder free: $(cat err)"
   [ "$(wc -l < headwork/b_log)" -eq 16 ] || fail "the folder's own game did not log its moves"
 fi
+
+# The results book: made only with --learn-results, and read by `book`, which changes it
+# not.
+rm -rf headwork
+"$cli" play d3 > /dev/null 2>&1
+[ -e headwork/results.db ] && fail "a results book without --learn-results"
+"$cli" book > out 2> err
+status=$?
+[ "$status" -eq 1 ] || fail "exit $status for book without a book"
+[ "$(cat err)" = "reversi-cli: no results book in 'headwork'" ] || fail "book without a book said: $(cat err)"
+"$cli" match --games 2 --block 1 --learn-results --no-progress > out 2> err ||
+  fail "match --learn-results failed: $(cat err)"
+head -n 1 out | grep -q ", learn results on$" || fail "the match header does not say learn results on"
+sed -n 2p out | grep -q "  book  positions$" || fail "the match table has no book columns"
+cp headwork/results.db before.db
+"$cli" book --block 1 > out || fail "book failed"
+head -n 1 out | grep -q "^results book headwork/results.db: 2 games, [0-9]* positions, [0-9]* moves$" ||
+  fail "book's first line: $(head -n 1 out)"
+[ "$(wc -l < out)" -eq 4 ] || fail "book printed $(wc -l < out) lines, not a header and two rows"
+cmp -s before.db headwork/results.db || fail "book changed the book"
+expect_rejected book --block 0
 
 [ "$failures" -eq 0 ] || exit 1
 echo "all reversi-cli checks passed"
