@@ -17,9 +17,9 @@
 namespace reversi {
 
 // Positions with at most this many empty squares are solved exactly, every move.
-inline constexpr int kBookExactEmpties = 14;
+inline constexpr int kBookExactEmpties = 16;
 // The search of an untried move goes this many plies deeper than the level's.
-inline constexpr int kBookExtraDepth = 2;
+inline constexpr int kBookExtraDepth = 3;
 
 class Searcher;
 class EndgameSolver;
