@@ -12,6 +12,7 @@
 
 #include "learning/book_choice.h"
 #include "learning/book_key.h"
+#include "learning/results_book_keeper.h"
 #include "tests/support/learning_files.h"
 #include "tests/support/book_games.h"
 #include "tests/support/temp_dir.h"
@@ -271,6 +272,28 @@ TEST(ResultsBookTest, ADamagedOrForeignFileIsSetAsideAndANewBookBegun) {
     EXPECT_TRUE(opening.book->RecordGame(RandomBookGame(8)));
     EXPECT_EQ(opening.book->Summary().games, 1);
   }
+}
+
+// A book found damaged while in use is set aside at the next new game.
+TEST(ResultsBookTest, ABookFoundDamagedInUseIsSetAsideAtTheNextGame) {
+  TempDir dir;
+  const std::filesystem::path file = dir.path() / kResultsBookName;
+  ResultsBookKeeper keeper(file);
+  keeper.Prepare(true);
+  ASSERT_TRUE(keeper.writable());
+  ASSERT_TRUE(keeper.book()->RecordGame(RandomBookGame(1)));
+  const std::string damaged(ReadBytes(file).size(), 'x');
+  WriteBytes(file, damaged);
+  EXPECT_FALSE(keeper.book()->RecordGame(RandomBookGame(2)));
+  EXPECT_TRUE(keeper.book()->damaged());
+  keeper.Prepare(true);
+  const std::string notice = keeper.TakeNotice();
+  EXPECT_NE(notice.find("found damaged"), std::string::npos) << notice;
+  EXPECT_EQ(ReadBytes(file.string() + ".set-aside-1"), damaged);
+  ASSERT_TRUE(keeper.writable());
+  EXPECT_TRUE(keeper.book()->RecordGame(RandomBookGame(3)));
+  EXPECT_EQ(keeper.book()->Summary().games, 1);
+  EXPECT_EQ(keeper.TakeNotice(), "");
 }
 
 // The choice by result, one position with every kind of move the book can know.
