@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The one entry point: installs what is missing, builds, and runs the game or the tests.
 #   ./build.sh run    build and start the game
 #   ./build.sh test   build and run every test, also under the sanitizers

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The hardening flags Debian builds its packages with (what dpkg-buildflags gives): stack
 # protector, fortified libc calls, a read-only relocation table bound at start, and a
 # position-independent executable. On by default, so the player's build and the package

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by cpack on the staged files, just before it packs them (CPACK_PRE_BUILD_SCRIPTS):
 # Debian keeps games in /usr/games, and its binaries carry no compiler comment section,
 # which strip leaves in place.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DINPUT=FILE -DOUTPUT=FILE.gz -P gzip_file.cmake
 # Compresses as Debian wants its documentation: the best compression, and no name or time
 # in the header, so that the same file always gives the same bytes.

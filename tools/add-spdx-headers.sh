@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Puts the one-line licence identifier at the top of every tracked source file that lacks
 # it: "// " in C++ files, "# " in CMake files and shell scripts (after the #! line). Files
 # that have it are left alone, so running it again changes nothing.

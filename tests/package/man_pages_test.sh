@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The manual pages against the programs: the same commands and long options as --help
 # prints (both ways, command by command), the version of --version, and man renders them
 # without a warning.

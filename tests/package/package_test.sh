@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package as a player gets it: made by cpack from this build, checked by
 # lintian, unpacked into a scratch root with dpkg -x, and its programs run from there.
 # Usage: package_test.sh CPACK BUILD_DIR SOURCE_DIR
