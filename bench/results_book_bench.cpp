@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results book's costs at the size a long-played book reaches: a book of N finished
 // games (100,000 by default) is filled, then measured: recording one more finished game
 // (one transaction, values backed up along its line), looking up one position, and the

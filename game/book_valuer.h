@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Values for the results book, found after a game on a thread of its own so that they
 // never delay the result, the next game or the window: the exact value of every move of
 // the game's positions within reach of the endgame solver, and above it, at the

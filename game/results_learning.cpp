@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results book in the game: its switch, and the computer asking it first when it is on.
 #include <algorithm>
 

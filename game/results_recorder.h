@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Records every finished game in the results book, from the game's own events: at the
 // game's end, before its result is shown, the game as it finally stands (take-backs
 // undone) goes into the book in one transaction, and its values follow on the valuer's

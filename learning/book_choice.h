@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing a move by the results the book holds: a known win first, then the better of
 // a known draw and the best untried move, a known loss last. A move that lost but leads
 // to an untried move of the same player further on counts as that untried move, so the

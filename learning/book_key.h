@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key of a position in the results book: the position reduced over the four mirror
 // images that keep the start position (so that the same game seen in a mirror shares its
 // entries), plus the side to move. A move is stored in the image the key was taken from.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results book: every finished game's positions with the moves played there, their
 // results and values, in one SQLite file beside the designed files of the learning
 // directory. One transaction per finished game, so a kill loses at most the game that was

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results book of a learning directory as the game uses it: opened when its switch is
 // on, for writing by the game that holds the directory and read-only by any other, and
 // opened again at each new game (a game that has just taken the directory writes from

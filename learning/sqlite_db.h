@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A thin owner of an SQLite connection and its prepared statements: every value reaches
 // the SQL as a bound parameter, and every path out of a call frees what it made.
 #pragma once

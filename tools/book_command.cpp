@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // reversi-cli book: what the results book of a headwork folder holds. It only reads the
 // book, so it may run beside a game that is writing it.
 #include <cstdio>

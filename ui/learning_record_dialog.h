@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's record of the results book: the games it holds, their results, and the
 // computer's win rate over the games it has learned from, block by block.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results book as a library: its keys, its records and values, a kill in the middle
 // of a transaction, a reader that never writes, files that are not a book of this game.
 #include "learning/results_book.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results book in whole games: a deterministic opponent never beats the computer the
 // same way twice, the switch off changes nothing, a second game on the folder reads the
 // book but never writes it, and a file that is no book is set aside while play goes on.

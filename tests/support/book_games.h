@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games for the results book's tests and benchmark: the moves of a seeded random
 // game (passes as kBookPass), with the computer on the colour given.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results book in the window: its two items at the end of the learning menu, the
 // switch remembered between runs, and the record dialog with its win-rate plot.
 #include <QLabel>
