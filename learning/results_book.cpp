@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <system_error>
+#include <cstdio>
 
 namespace reversi {
 namespace {
