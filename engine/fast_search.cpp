@@ -2,13 +2,13 @@
 
 #include <cassert>
 #include <mutex>
-#include <system_error>
 #include <thread>
 #include <vector>
 
 #include "engine/bitboard.h"
 #include "engine/endgame_search.h"
 #include "engine/node_search.h"
+#include "engine/thread_start.h"
 
 namespace reversi {
 namespace {
@@ -95,12 +95,8 @@ class RootPass {
 // Runs the other moves of a pass on a second thread as well, when one can be started.
 template <typename Search>
 void SearchOtherMovesInParallel(RootPass& pass, Search& main, Search& helper) {
-  std::thread second;
-  try {
-    second = std::thread([&pass, &helper] { pass.SearchOtherMoves(helper); });
-  } catch (const std::system_error&) {
-    // No second thread: the main one does all the work.
-  }
+  // Without a second thread the main one does all the work.
+  std::thread second = StartThreadOrNone([&pass, &helper] { pass.SearchOtherMoves(helper); });
   pass.SearchOtherMoves(main);
   if (second.joinable()) second.join();
 }

@@ -38,7 +38,7 @@ static_assert((kSquaresByWeight[0] | kSquaresByWeight[1] | kSquaresByWeight[2] |
 int NodeSearch::Negamax(Bitboard player, Bitboard opponent, int depth, bool mayPass, int alpha,
                         int beta) {
   ++nodes_;
-  if (CheckStop()) return 0;
+  if (stop_.Poll()) return 0;
   if (depth == 0) return evaluator_.ScoreForMover(player, opponent);
   const Bitboard empty = ~(player | opponent);
   if (PopCount(empty) <= kFewEmpties) {
@@ -81,17 +81,16 @@ int NodeSearch::SearchWithMoves(Bitboard player, Bitboard opponent, Bitboard mov
   for (Bitboard rest = moves; rest != 0; rest &= rest - 1) {
     const int square = FirstSquare(rest);
     const Bitboard flipped = Flips(player, opponent, square);
-    const Bitboard childPlayer = opponent ^ flipped;
-    const Bitboard childOpponent = player | flipped | SquareBit(square);
+    const Discs child = ChildDiscs(player, opponent, square, flipped);
     // A reply already known to be good enough settles this node without searching.
     if (depth >= kMinEnhancedCutoffDepth) {
-      if (const TranspositionTable::Entry* child =
-              table_.Find(childPlayer, childOpponent, depth - 1)) {
-        if (-child->upper >= beta) return -child->upper;
+      if (const TranspositionTable::Entry* entry =
+              table_.Find(child.player, child.opponent, depth - 1)) {
+        if (-entry->upper >= beta) return -entry->upper;
       }
     }
-    const Bitboard replies = LegalMoves(childPlayer, childOpponent);
-    if (prefetchChildren) table_.Prefetch(childPlayer, childOpponent);
+    const Bitboard replies = LegalMoves(child.player, child.opponent);
+    if (prefetchChildren) table_.Prefetch(child.player, child.opponent);
     list.Add({square, square == tableSquare ? -kInfinity : OrderingKey(replies, square), flipped,
               replies});
   }
@@ -99,15 +98,14 @@ int NodeSearch::SearchWithMoves(Bitboard player, Bitboard opponent, Bitboard mov
   // Below this node the few-empties search finds moves its own way.
   const bool childrenHaveFewEmpties = PopCount(~(player | opponent)) - 1 <= kFewEmpties;
   const auto searchChild = [&](const MoveList::Move& move, int childAlpha, int childBeta) {
-    const Bitboard childPlayer = opponent ^ move.flipped;
-    const Bitboard childOpponent = player | move.flipped | SquareBit(move.square);
+    const Discs child = ChildDiscs(player, opponent, move.square, move.flipped);
     if (childrenHaveFewEmpties) {
-      return -Negamax(childPlayer, childOpponent, depth - 1, true, childAlpha, childBeta);
+      return -Negamax(child.player, child.opponent, depth - 1, true, childAlpha, childBeta);
     }
     ++nodes_;
-    if (CheckStop()) return 0;
-    return -SearchWithMoves(childPlayer, childOpponent, move.replies, depth - 1, true, childAlpha,
-                            childBeta);
+    if (stop_.Poll()) return 0;
+    return -SearchWithMoves(child.player, child.opponent, move.replies, depth - 1, true,
+                            childAlpha, childBeta);
   };
 
   const int originalAlpha = alpha;
@@ -122,7 +120,7 @@ int NodeSearch::SearchWithMoves(Bitboard player, Bitboard opponent, Bitboard mov
       value = searchChild(move, -alpha - 1, -alpha);
       if (value > alpha && value < beta) value = searchChild(move, -beta, -alpha);
     }
-    if (stopped_) return 0;
+    if (stop_.stopped()) return 0;
     if (value > best) {
       best = value;
       bestSquare = move.square;
@@ -141,10 +139,9 @@ int NodeSearch::SearchLeafParent(Bitboard player, Bitboard opponent, Bitboard mo
   int best = -kInfinity;
   for (Bitboard rest = moves; rest != 0; rest &= rest - 1) {
     const int square = FirstSquare(rest);
-    const Bitboard flipped = Flips(player, opponent, square);
+    const Discs child = ChildDiscs(player, opponent, square, Flips(player, opponent, square));
     ++nodes_;
-    const int value =
-        -evaluator_.ScoreForMover(opponent ^ flipped, player | flipped | SquareBit(square));
+    const int value = -evaluator_.ScoreForMover(child.player, child.opponent);
     if (value > best) {
       best = value;
       if (best >= beta) break;
@@ -173,9 +170,10 @@ int NodeSearch::SearchFewEmpties(Bitboard player, Bitboard opponent, Bitboard em
     const Bitboard flipped = Flips(player, opponent, square);
     if (flipped == 0) continue;
     ++nodes_;
+    const Discs child = ChildDiscs(player, opponent, square, flipped);
     const int value =
-        -SearchFewEmpties(opponent ^ flipped, player | flipped | move, empty ^ move, order, count,
-                          depth - 1, true, -beta, -std::max(alpha, best));
+        -SearchFewEmpties(child.player, child.opponent, empty ^ move, order, count, depth - 1,
+                          true, -beta, -std::max(alpha, best));
     if (value > best) {
       best = value;
       if (best >= beta) return best;
@@ -194,16 +192,17 @@ int NodeSearch::SearchLastEmpty(Bitboard player, Bitboard opponent, int square, 
                                 bool mayPass) {
   if (const Bitboard flipped = Flips(player, opponent, square); flipped != 0) {
     ++nodes_;
-    return -evaluator_.ScoreForMoverWithoutMoves(opponent ^ flipped,
-                                                 player | flipped | SquareBit(square));
+    const Discs child = ChildDiscs(player, opponent, square, flipped);
+    return -evaluator_.ScoreForMoverWithoutMoves(child.player, child.opponent);
   }
   if (!mayPass) return evaluator_.ScoreForMoverWithoutMoves(player, opponent);
   ++nodes_;
   if (depth == 1) return -evaluator_.ScoreForMover(opponent, player);
   if (const Bitboard flipped = Flips(opponent, player, square); flipped != 0) {
     ++nodes_;
-    return evaluator_.ScoreForMoverWithoutMoves(player ^ flipped,
-                                                opponent | flipped | SquareBit(square));
+    // After the opponent's move this side is to move again, with no move either.
+    const Discs child = ChildDiscs(opponent, player, square, flipped);
+    return evaluator_.ScoreForMoverWithoutMoves(child.player, child.opponent);
   }
   return evaluator_.ScoreForMoverWithoutMoves(player, opponent);
 }

@@ -6,7 +6,7 @@
 namespace reversi {
 
 TranspositionTable::TranspositionTable(int log2Buckets)
-    : buckets_(std::size_t{1} << log2Buckets), shift_(64 - log2Buckets) {
+    : buckets_(std::size_t{1} << log2Buckets), log2Buckets_(log2Buckets) {
   assert(log2Buckets > 0 && log2Buckets < 32);
   NewSearch();
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/bitboard.h"
+#include "engine/disc_hash.h"
 
 namespace reversi {
 
@@ -51,8 +52,7 @@ class TranspositionTable {
 
  private:
   std::size_t BucketIndex(Bitboard player, Bitboard opponent) const {
-    const Bitboard mixed = (player ^ (opponent * 0x9E3779B97F4A7C15ULL)) * 0xBF58476D1CE4E5B9ULL;
-    return static_cast<std::size_t>(mixed >> shift_);
+    return DiscHash(player, opponent, log2Buckets_);
   }
   bool Current(const Entry& entry, Bitboard player, Bitboard opponent) const {
     return entry.generation == generation_ && entry.player == player && entry.opponent == opponent;
@@ -64,7 +64,7 @@ class TranspositionTable {
   };
 
   std::vector<Bucket> buckets_;
-  int shift_;
+  int log2Buckets_;
   std::uint16_t generation_ = 0;
 };
 

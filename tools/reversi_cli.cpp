@@ -30,8 +30,9 @@ constexpr Command kCommands[] = {
      "      [--engine reference|fast]\n"
      "      POSITION: 64 squares of X, O or - (a1 b1 ... h8), a space, X or O to move"},
     {"solve", reversi::cli::RunSolve,
-     "solve --board POSITION [--all] [--threads 1|2]\n"
+     "solve --board POSITION [--all] [--threads N]\n"
      "      the exact final disc difference for the side to move and a best move;\n"
+     "      N threads in all, 1 to 256 (by default one per core);\n"
      "      square \"pass\" when it must pass, \"none\" when the game is over"},
 };
 

@@ -7,16 +7,20 @@
 #include "core/board_text.h"
 #include "engine/bitboard.h"
 #include "engine/endgame_solver.h"
+#include "engine/helper_pool.h"
 #include "engine/search_request.h"
 #include "tools/cli_commands.h"
 
 namespace reversi::cli {
 namespace {
 
+// More threads than any desktop has cores only share out smaller pieces.
+constexpr int kMaxThreads = 256;
+
 struct SolveOptions {
   std::optional<Board> board;
   bool everyMove = false;
-  int threads = 2;
+  int threads = MachineThreads();
 };
 
 std::optional<std::string> ParseSolveOptions(const Arguments& args, SolveOptions& options) {
@@ -36,8 +40,8 @@ std::optional<std::string> ParseSolveOptions(const Arguments& args, SolveOptions
         return "--board takes 64 squares of X, O or - (a1, b1, ... h8), a space and X or O "
                "to move";
       }
-    } else if (!ParseInt(value, 1, 2, options.threads)) {
-      return "--threads takes 1 or 2";
+    } else if (!ParseInt(value, 1, kMaxThreads, options.threads)) {
+      return "--threads takes a number from 1 to " + std::to_string(kMaxThreads);
     }
   }
   if (!options.board) return "solve needs --board";
