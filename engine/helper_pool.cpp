@@ -23,6 +23,11 @@ HelperPool::HelperPool(int threads) {
     if (!helper.joinable()) break;
     helpers_.push_back(std::move(helper));
   }
+  // Every helper parked: the first split already finds them.
+  std::unique_lock<std::mutex> lock(mutex_);
+  changed_.wait(lock, [this] {
+    return idle_.load(std::memory_order_relaxed) == static_cast<int>(helpers_.size());
+  });
 }
 
 HelperPool::~HelperPool() {
@@ -37,12 +42,18 @@ HelperPool::~HelperPool() {
 
 void HelperPool::Park() {
   std::unique_lock<std::mutex> lock(mutex_);
+  bool announced = false;
   while (!quit_) {
     if (SharedWork* work = FindWork(nullptr)) {
       HelpWith(*work, lock);
       continue;
     }
     idle_.fetch_add(1, std::memory_order_relaxed);
+    if (!announced) {
+      // The constructor waits for this.
+      announced = true;
+      changed_.notify_all();
+    }
     changed_.wait(lock);
     idle_.fetch_sub(1, std::memory_order_relaxed);
   }

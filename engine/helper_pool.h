@@ -45,7 +45,8 @@ class SharedWork {
 class HelperPool {
  public:
   // `threads` in all, counting each caller of Share: threads - 1 helpers, or fewer when
-  // the system starts fewer (with none, Share is never worth calling).
+  // the system starts fewer (with none, Share is never worth calling). Returns once every
+  // helper waits for work.
   explicit HelperPool(int threads);
   ~HelperPool();
   HelperPool(const HelperPool&) = delete;
