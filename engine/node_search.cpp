@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/stable_discs.h"
+
 namespace reversi {
 namespace {
 
@@ -63,6 +65,10 @@ int NodeSearch::SearchWithMoves(Bitboard player, Bitboard opponent, Bitboard mov
     return -Negamax(opponent, player, depth - 1, false, -beta, -alpha);
   }
   if (depth == 1) return SearchLeafParent(player, opponent, moves, beta);
+  if (int bound = 0; !evaluator_.discRegime() &&
+                     BoundedByStableDiscs(player, opponent, alpha, beta, bound)) {
+    return bound;
+  }
 
   int tableSquare = TranspositionTable::kNoSquare;
   if (const TranspositionTable::Entry* entry = table_.Find(player, opponent, depth)) {
@@ -132,6 +138,40 @@ int NodeSearch::SearchWithMoves(Bitboard player, Bitboard opponent, Bitboard mov
   const int upper = best < beta ? best : kInfinity;
   table_.Store(player, opponent, depth, lower, upper, bestSquare);
   return best;
+}
+
+// Every leaf below is worth its weights (each square's weight for the side that holds it, or
+// nothing while it is empty), plus, when it is scored with moves left, the mobility term:
+// at most kMobilityWeight per square empty now. A stable disc keeps its weight's sign to
+// the end; any other square may end either side's or empty, so it adds at most its
+// weight's magnitude either way.
+bool NodeSearch::BoundedByStableDiscs(Bitboard player, Bitboard opponent, int alpha, int beta,
+                                      int& bound) const {
+  const Bitboard empty = ~(player | opponent);
+  const Bitboard positive = evaluator_.positiveSquares();
+  const int open = evaluator_.MagnitudesOf(~Bitboard{0}) + kMobilityWeight * PopCount(empty);
+  // Stable discs can only narrow the range by twice the magnitude of the discs whose
+  // weight works against the side holding them (for the upper end) or for it (the lower
+  // end): when even that is not enough, finding them is not worth its cost.
+  const int mostBelowOpen = 2 * evaluator_.MagnitudesOf((opponent & positive) | (player & ~positive));
+  const int mostAboveOpen = 2 * evaluator_.MagnitudesOf((player & positive) | (opponent & ~positive));
+  const bool mayFailLow = open - mostBelowOpen <= alpha;
+  const bool mayFailHigh = mostAboveOpen - open >= beta;
+  if (!mayFailLow && !mayFailHigh) return false;
+  const Bitboard stablePlayer = StableDiscs(player, opponent);
+  const Bitboard stableOpponent = StableDiscs(opponent, player);
+  const int fixed = evaluator_.WeightsOf(stablePlayer) - evaluator_.WeightsOf(stableOpponent);
+  const int unsettled = evaluator_.MagnitudesOf(~(stablePlayer | stableOpponent)) +
+                        kMobilityWeight * PopCount(empty);
+  if (fixed + unsettled <= alpha) {
+    bound = fixed + unsettled;
+    return true;
+  }
+  if (fixed - unsettled >= beta) {
+    bound = fixed - unsettled;
+    return true;
+  }
+  return false;
 }
 
 // A node one ply above the leaves: every reply is scored by the evaluation directly.

@@ -42,6 +42,10 @@ class NodeSearch {
   int SearchWithMoves(Bitboard player, Bitboard opponent, Bitboard moves, int depth, bool mayPass,
                       int alpha, int beta);
   int SearchLeafParent(Bitboard player, Bitboard opponent, Bitboard moves, int beta);
+  // In the weighted regime, whether the discs that can no longer change colour prove the
+  // value to be at most alpha or at least beta; `bound` then receives that bound.
+  bool BoundedByStableDiscs(Bitboard player, Bitboard opponent, int alpha, int beta,
+                            int& bound) const;
   // `order`: the empty squares of the few-empties region's first node, best tried first;
   // a node below tries those that are still empty in that order.
   int SearchFewEmpties(Bitboard player, Bitboard opponent, Bitboard empty, const int* order,
