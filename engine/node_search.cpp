@@ -71,11 +71,11 @@ int NodeSearch::SearchWithMoves(Bitboard player, Bitboard opponent, Bitboard mov
   }
 
   int tableSquare = TranspositionTable::kNoSquare;
-  if (const TranspositionTable::Entry* entry = table_.Find(player, opponent, depth)) {
-    if (entry->lower >= beta) return entry->lower;
-    if (entry->upper <= alpha) return entry->upper;
-    if (entry->lower == entry->upper) return entry->lower;
-    tableSquare = entry->bestSquare;
+  if (TranspositionTable::Entry entry; table_.Find(player, opponent, depth, entry)) {
+    if (entry.lower >= beta) return entry.lower;
+    if (entry.upper <= alpha) return entry.upper;
+    if (entry.lower == entry.upper) return entry.lower;
+    tableSquare = entry.bestSquare;
   } else {
     tableSquare = table_.BestSquare(player, opponent);
   }
@@ -90,9 +90,8 @@ int NodeSearch::SearchWithMoves(Bitboard player, Bitboard opponent, Bitboard mov
     const Discs child = ChildDiscs(player, opponent, square, flipped);
     // A reply already known to be good enough settles this node without searching.
     if (depth >= kMinEnhancedCutoffDepth) {
-      if (const TranspositionTable::Entry* entry =
-              table_.Find(child.player, child.opponent, depth - 1)) {
-        if (-entry->upper >= beta) return -entry->upper;
+      if (TranspositionTable::Entry entry; table_.Find(child.player, child.opponent, depth - 1, entry)) {
+        if (-entry.upper >= beta) return -entry.upper;
       }
     }
     const Bitboard replies = LegalMoves(child.player, child.opponent);

@@ -14,8 +14,8 @@ namespace reversi {
 
 // Finds the exact minimax value of a position below the root, with the reference's depth
 // accounting and leaves, as a fail-soft negamax (values from the side to move's point of
-// view) with principal-variation windows, ordering and its own transposition table. One
-// per thread: it shares nothing but the stop flag.
+// view) with principal-variation windows, ordering and a transposition table. One per
+// thread: searches of different threads may share the table and the stop flag.
 class NodeSearch {
  public:
   NodeSearch(const EvaluationContext& context, TranspositionTable& table,
