@@ -49,12 +49,14 @@ void TranspositionTable::NewSearch() {
   }
 }
 
+// Each word is read with acquire: a word of a write under way brings with it that write's
+// odd version, so the version read after the words differs and the copy is read again.
 TranspositionTable::Pair TranspositionTable::ReadUnderWay(const Bucket& bucket) {
   Pair pair;
   for (std::size_t slot = 0; slot < 2; ++slot) {
-    pair[slot] = Unpack(bucket.player[slot].load(std::memory_order_relaxed),
-                        bucket.opponent[slot].load(std::memory_order_relaxed),
-                        bucket.data[slot].load(std::memory_order_relaxed));
+    pair[slot] = Unpack(bucket.player[slot].load(std::memory_order_acquire),
+                        bucket.opponent[slot].load(std::memory_order_acquire),
+                        bucket.data[slot].load(std::memory_order_acquire));
   }
   return pair;
 }
@@ -65,15 +67,15 @@ TranspositionTable::Pair TranspositionTable::Read(Bitboard player, Bitboard oppo
     const std::uint32_t before = bucket.version.load(std::memory_order_acquire);
     if ((before & 1) != 0) continue;
     const Pair pair = ReadUnderWay(bucket);
-    std::atomic_thread_fence(std::memory_order_acquire);
     if (bucket.version.load(std::memory_order_relaxed) == before) return pair;
   }
 }
 
+// Each word is written with release, after the odd version: see ReadUnderWay.
 void TranspositionTable::Write(Bucket& bucket, std::size_t slot, const Entry& entry) {
-  bucket.player[slot].store(entry.player, std::memory_order_relaxed);
-  bucket.opponent[slot].store(entry.opponent, std::memory_order_relaxed);
-  bucket.data[slot].store(Pack(entry), std::memory_order_relaxed);
+  bucket.player[slot].store(entry.player, std::memory_order_release);
+  bucket.opponent[slot].store(entry.opponent, std::memory_order_release);
+  bucket.data[slot].store(Pack(entry), std::memory_order_release);
 }
 
 bool TranspositionTable::Find(Bitboard player, Bitboard opponent, int depth, Entry& entry) const {
@@ -110,8 +112,6 @@ void TranspositionTable::Store(Bitboard player, Bitboard opponent, int depth, in
                                                std::memory_order_relaxed)) {
     version = bucket.version.load(std::memory_order_relaxed);
   }
-  // Readers see the odd version before any of the new words.
-  std::atomic_thread_fence(std::memory_order_release);
 
   Pair entries = ReadUnderWay(bucket);
   std::size_t target = 2;
