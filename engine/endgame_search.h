@@ -1,4 +1,4 @@
-// The exact endgame search below the root, for one thread.
+// The exact endgame search below the root, one per thread.
 #pragma once
 
 #include <algorithm>
@@ -95,7 +95,7 @@ class EndgameSearch {
              int beta, int& best, int& bestMove);
   // One move of a split node, with the window the node had when the move was taken.
   int SearchSplitMove(const SplitPoint& split, const MoveList::Move& move, int alpha);
-  // A node that a split above has been cut off: its work is wasted.
+  // Whether a split that this search works under has been cut off: its work is wasted.
   bool SplitAboveCutOff() const;
 
   bool CheckStop() {
