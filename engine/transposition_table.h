@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bounds on search values of positions already searched, shared by the threads of a search.
 #pragma once
 
