@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helper threads made once and parked until a search offers them work.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The moves of one search node, in the order the search tries them.
 #pragma once
 

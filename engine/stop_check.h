@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a search notices that it has been told to stop.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting a thread when the system may refuse one.
 #pragma once
 
