@@ -47,16 +47,15 @@ int SolveByNullWindows(EndgameSearch& search, const BitPosition& position, bool 
 }  // namespace
 
 EndgameSolver::EndgameSolver(int threads, int log2Buckets)
-    : threads_(std::clamp(threads, 1, 2)), table_(std::make_unique<EndgameTable>(log2Buckets)) {}
+    : table_(std::make_unique<EndgameTable>(log2Buckets)),
+      helpers_(std::make_unique<HelperPool>(std::max(threads, 1))) {}
 
 EndgameSolver::~EndgameSolver() = default;
 
 EndgameSolution EndgameSolver::Solve(const BitPosition& position, bool everyMove) {
   table_->NewSearch();
   const std::atomic<bool> neverStop{false};
-  EndgameSearch main(*table_, EndgameScoring::kEmptiesToWinner, neverStop);
-  EndgameSearch helper(*table_, EndgameScoring::kEmptiesToWinner, neverStop);
-  if (threads_ > 1) main.SetHelper(&helper);
+  EndgameSearch main(*table_, EndgameScoring::kEmptiesToWinner, neverStop, helpers_.get());
 
   EndgameSolution solution;
   const Bitboard moves = LegalMoves(position.player, position.opponent);
@@ -76,7 +75,7 @@ EndgameSolution EndgameSolver::Solve(const BitPosition& position, bool everyMove
         solution.moves.begin(), solution.moves.end(),
         [](const EndgameMoveScore& a, const EndgameMoveScore& b) { return a.score > b.score; });
   }
-  solution.nodes = main.nodes() + helper.nodes();
+  solution.nodes = main.nodes();
   return solution;
 }
 

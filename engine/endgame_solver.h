@@ -9,6 +9,7 @@
 
 #include "engine/bitboard.h"
 #include "engine/endgame_table.h"
+#include "engine/helper_pool.h"
 #include "engine/search_request.h"
 
 namespace reversi {
@@ -33,19 +34,23 @@ struct EndgameSolution {
   std::vector<EndgameMoveScore> moves;
 };
 
-// Solves positions to the end of the game with one or two threads. Keeps its table across
-// solves (each solve starts a new generation in it); one solve at a time.
+// Solves positions to the end of the game on any number of threads: the caller's and
+// helpers started once, which wait between solves. Keeps its table across solves (each
+// solve starts a new generation in it); one solve at a time.
 class EndgameSolver {
  public:
-  // A table of 2^log2Buckets buckets of 64 bytes.
-  explicit EndgameSolver(int threads, int log2Buckets = 20);
+  // `threads` in all (at least one; fewer when the system starts fewer); a table of
+  // 2^log2Buckets buckets of 64 bytes.
+  explicit EndgameSolver(int threads = MachineThreads(), int log2Buckets = 20);
   ~EndgameSolver();
 
   EndgameSolution Solve(const BitPosition& position, bool everyMove);
+  // The threads that solve, the caller's included.
+  int threads() const { return helpers_->threads(); }
 
  private:
-  int threads_;
   std::unique_ptr<EndgameTable> table_;
+  std::unique_ptr<HelperPool> helpers_;
 };
 
 }  // namespace reversi

@@ -8,6 +8,7 @@
 #include "core/board_text.h"
 #include "engine/bitboard.h"
 #include "engine/endgame_solver.h"
+#include "engine/helper_pool.h"
 #include "engine/search_request.h"
 #include "tools/cli_commands.h"
 #include "tools/cli_options.h"
@@ -15,17 +16,20 @@
 namespace reversi::cli {
 namespace {
 
+// More threads than any desktop has cores only share out smaller pieces.
+constexpr int kMaxThreads = 256;
+
 struct SolveOptions {
   std::optional<Board> board;
   bool everyMove = false;
-  int threads = 2;
+  int threads = MachineThreads();
 };
 
 OptionTable SolveOptionTable(SolveOptions& options) {
   return {
       {"--board", "POSITION", "the position", BoardOption(options.board), true},
       {"--all", "", "the score of every legal move too", Switch{&options.everyMove}},
-      {"--threads", "N", "threads of the search", WholeNumber{&options.threads, 1, 2}},
+      {"--threads", "N", "threads in all", WholeNumber{&options.threads, 1, kMaxThreads}},
   };
 }
 

@@ -71,6 +71,43 @@ TEST(EndgameSolverTest, SolvesThePublicSuiteExactly) {
   }
 }
 
+// Threads that join the splits of one another at every level, cut-offs that stop those
+// below them, more threads than cores: the same exact scores as one thread, for the best
+// move (null windows) and for every move (full windows). Light enough for the thread
+// sanitizer's build, which checks that the helpers share the work without a race.
+TEST(EndgameSolverTest, EveryNumberOfThreadsFindsTheSameScores) {
+#ifdef REVERSI_SLOW_BUILD
+  const std::vector<int> threadCounts = {2, 4};
+  const std::vector<int> numbers = {1, 5};
+#else
+  const std::vector<int> threadCounts = {2, 3, 4, 8};
+  const std::vector<int> numbers = {1, 3, 5, 8, 10, 13, 17, 19};
+#endif
+  std::vector<SuitePosition> positions;
+  for (const SuitePosition& position : Suite()) {
+    if (std::find(numbers.begin(), numbers.end(), position.number) != numbers.end())
+      positions.push_back(position);
+  }
+  ASSERT_EQ(positions.size(), numbers.size());
+  EndgameSolver oneThread(1, 16);
+  for (const int threads : threadCounts) {
+    EndgameSolver solver(threads, 16);
+    ASSERT_EQ(solver.threads(), threads);
+    for (const SuitePosition& position : positions) {
+      const BitPosition root = ToBitPosition(position.board);
+      const bool everyMove = position.number % 2 == 1;
+      const EndgameSolution expected = oneThread.Solve(root, everyMove);
+      const EndgameSolution actual = solver.Solve(root, everyMove);
+      const std::string where = Describe(position) + ", " + std::to_string(threads) + " threads";
+      ASSERT_EQ(actual.score, position.moves[0].score) << where;
+      ASSERT_EQ(actual.moves.size(), expected.moves.size()) << where;
+      for (std::size_t i = 0; i < expected.moves.size(); ++i) {
+        EXPECT_EQ(actual.moves[i].score, expected.moves[i].score) << where;
+      }
+    }
+  }
+}
+
 // Every move's own score, against each one the suite lists: positions with tied best moves
 // (9, 20), a pass deep in the tree (21) and a shallow one (24 empty squares in 38 would
 // be too slow here).

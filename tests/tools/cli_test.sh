@@ -136,6 +136,7 @@ ffo1='--XXXXX--OOOXX-O-OOOXXOX-OXOXOXXOXXXOXXX--XOXOXX-XXXOOO--OOOOO-- X'
 ffo20='XXXOXXXXOXXXXXXXOOXXXXXXOOOXXXXXOOOXXOO-OOOOO---OOOOOOO-OOOOOOO- X'
 expect_solved '{"square":"g8","score":18}' solve --board "$ffo1"
 expect_solved '{"square":"g8","score":18}' solve --board "$ffo1" --threads 1
+expect_solved '{"square":"g8","score":18}' solve --board "$ffo1" --threads 3
 expect_solved '{"square":"h5","score":6,"moves":[{"square":"h5","score":6},{"square":"g6","score":-2},{"square":"f6","score":-4},{"square":"h6","score":-10}]}' \
   solve --all --board "$ffo20"
 # White must pass, and black then fills the board: the pass is reported as such.
@@ -148,8 +149,8 @@ expect_rejected solve
 expect_rejected solve --board
 expect_rejected solve --board "${ffo1% X} x"
 expect_rejected solve --board "${ffo1#-}"
-expect_rejected solve --board "$ffo1" --threads 3
 expect_rejected solve --board "$ffo1" --threads 0
+expect_rejected solve --board "$ffo1" --threads 257
 expect_rejected solve --board "$ffo1" --threads
 expect_rejected solve --board "$ffo1" --depth 3
 expect_rejected solve --board "$ffo1" g8
