@@ -140,7 +140,18 @@ std::unique_ptr<MatchSetup> SetUpMatch(const MatchOptions& options) {
   game.SetLevel(options.level);
   if (options.noUseLearned && game.state().useLearned != 0) game.ToggleUseLearned();
   if (options.noWriteLearned && game.state().writeLearned != 0) game.ToggleWriteLearned();
+  // The folder made and its lock taken now, as the first game would, so that the header
+  // can tell whether the games can learn at all.
+  setup->store.PrepareForNewGame();
+  ReportReadOnlyHeadwork(setup->store);
   return setup;
+}
+
+// "on", "off", or "off (why)" when the switch is on but the folder cannot be written.
+std::string WriteLearnedState(const MatchSetup& setup) {
+  if (setup.game.state().writeLearned == 0) return "off";
+  if (setup.store.writable()) return "on";
+  return "off (" + setup.store.readOnlyReason() + ")";
 }
 
 void PrintMatchHeader(const MatchSetup& setup) {
@@ -149,7 +160,7 @@ void PrintMatchHeader(const MatchSetup& setup) {
   std::printf(
       "level %d, use learned %s, write learned %s, against %s, %d games, seed %d, "
       "openings %d, headwork %s\n%s\n",
-      options.level, state.useLearned != 0 ? "on" : "off", state.writeLearned != 0 ? "on" : "off",
+      options.level, state.useLearned != 0 ? "on" : "off", WriteLearnedState(setup).c_str(),
       options.opponent.c_str(), options.games, options.seed, options.openings,
       options.headwork.c_str(), TallyHeader().c_str());
   std::fflush(stdout);

@@ -37,7 +37,7 @@ std::vector<int> LegalSquares(const Board& board) {
 
 // Plays moves with WriteGameLogs before each, as the game does, passing when the side to
 // move has no square. choose picks among the legal squares.
-void PlayAndLog(const LearningStore& store, Board& board, int moves,
+void PlayAndLog(LearningStore& store, Board& board, int moves,
                 const std::function<int(const std::vector<int>&)>& choose,
                 std::vector<Board>* before = nullptr) {
   for (int played = 0; played < moves;) {
@@ -317,8 +317,9 @@ TEST_F(LogLearningTest, DamagedLogsLearnOnlyWellFormedLegalRecords) {
 
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    // A new folder, and the lock of its new lock file taken, as at a new game.
     std::filesystem::remove_all(Dir());
-    std::filesystem::create_directory(Dir());
+    store_.PrepareForNewGame();
     WriteBytes(Dir() / kBlackLogName, c.damage(log));
     WriteBytes(Dir() / damagedKey, older);
 
@@ -329,7 +330,7 @@ TEST_F(LogLearningTest, DamagedLogsLearnOnlyWellFormedLegalRecords) {
 
     // The damaged record is one of the records read: with six to read, the sixth is it.
     std::filesystem::remove_all(Dir());
-    std::filesystem::create_directory(Dir());
+    store_.PrepareForNewGame();
     WriteBytes(Dir() / kBlackLogName, c.damage(log));
     store_.LearnFromLog(kBlack, kDamaged + 1);
     EXPECT_EQ(LearnedFiles(Dir()), ExpectedFiles(log, kDamaged));

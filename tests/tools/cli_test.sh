@@ -251,10 +251,40 @@ if command -v flock > /dev/null; then
   [ "$(wc -l < err)" -eq 1 ] || fail "not one line on stderr for a held folder: $(cat err)"
   [ "$(cat headwork/b_log)" = 'old records' ] || fail "a held folder's log was changed"
   [ -e headwork/w_log ] && fail "a log was written in a held folder"
+  flock headwork/.lock "$cli" match --games 2 --no-progress > out 2> err
+  status=$?
+  [ "$status" -eq 0 ] || fail "match exit $status beside a held folder"
+  grep -q "write learned off (another game holds the folder)" out ||
+    fail "the match header did not say why learning is off: $(head -n 1 out)"
+  [ "$(wc -l < err)" -eq 1 ] || fail "match: not one line on stderr for a held folder: $(cat err)"
   "$cli" play d3 > out 2> err
   [ -s err ] && fail "a message with the folder free: $(cat err)"
   [ "$(wc -l < headwork/b_log)" -eq 16 ] || fail "the folder's own game did not log its moves"
 fi
+
+# A folder that cannot be used: play and match run, exit 0 and say once on stderr why they
+# neither log nor learn; the match header says so too.
+for kind in file link folder; do
+  rm -rf headwork
+  case $kind in
+    file) printf 'not a folder\n' > headwork ;;
+    link) mkdir headwork && ln -s lock-target headwork/.lock ;;
+    folder) mkdir -p headwork/.lock ;;
+  esac
+  "$cli" play d3 > out 2> err
+  status=$?
+  [ "$status" -eq 0 ] || fail "play exit $status with a headwork that is a $kind"
+  [ "$(wc -l < err)" -eq 1 ] && grep -q "^reversi-cli: cannot use 'headwork': " err ||
+    fail "play did not say why a headwork that is a $kind is not used: $(cat err)"
+  "$cli" match --games 2 --no-progress > out 2> err
+  status=$?
+  [ "$status" -eq 0 ] || fail "match exit $status with a headwork that is a $kind"
+  [ "$(wc -l < err)" -eq 1 ] || fail "match: not one line on stderr with a $kind: $(cat err)"
+  head -n 1 out | grep -q "write learned off (.*)" ||
+    fail "the match header did not say why a $kind is not used: $(head -n 1 out)"
+  [ -e lock-target ] && fail "a link in place of the lock file was followed"
+done
+rm -rf headwork
 
 [ "$failures" -eq 0 ] || exit 1
 echo "all reversi-cli checks passed"
