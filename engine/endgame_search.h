@@ -20,6 +20,19 @@ enum class EndgameScoring {
   kDiscsOnlyWithinDepth,
 };
 
+// A node count that one thread writes and another may read while the search runs (for a
+// solve's progress): relaxed loads and stores, which cost what a plain counter does.
+class NodeCounter {
+ public:
+  void operator++() {
+    count_.store(count_.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+  }
+  std::uint64_t get() const { return count_.load(std::memory_order_relaxed); }
+
+ private:
+  std::atomic<std::uint64_t> count_{0};
+};
+
 // Finds the exact final disc difference of a position for the side to move, as a fail-soft
 // negamax: null-window searches everywhere but along the principal variation, fewest
 // replies first with many empty squares, parity order and unrolled code with few, cut-offs
@@ -49,7 +62,8 @@ class EndgameSearch {
   }
 
   void SetHelper(EndgameSearch* helper) { helper_.store(helper); }
-  std::uint64_t nodes() const { return nodes_; }
+  // May be read from another thread while the search runs.
+  std::uint64_t nodes() const { return nodes_.get(); }
   // Once set, every value returned is meaningless.
   bool stopped() const { return stopped_; }
 
@@ -94,7 +108,7 @@ class EndgameSearch {
   // Plies left minus empty squares: a move uses one of each, a pass a ply only. With
   // kEmptiesToWinner it stays at its start value and only tells the table's keys apart.
   int slack_ = kMaxScore;
-  std::uint64_t nodes_ = 0;
+  NodeCounter nodes_;
   bool stopped_ = false;
   int callsSinceStopCheck_ = 0;
 };

@@ -145,6 +145,23 @@ expect_solved '{"square":"none","score":60}' \
   solve --board 'XXXXXXXX------------------------------------------------------OO X'
 expect_rejected solve
 expect_rejected solve --board
+# More empty squares than the limit: refused, the message naming the limit.
+expect_rejected solve --board "$start"
+grep -q "at most 22 without --no-limit" err || fail "the solve limit was not named: $(cat err)"
+# Without the limit: progress on stderr, and an interrupt stops the solve cleanly (exit 130,
+# no result on stdout, a line that says so).
+if command -v timeout > /dev/null; then
+  timeout --preserve-status -s INT 2 "$cli" solve --no-limit --board "$start" > out 2> err
+  status=$?
+  [ "$status" -eq 130 ] || fail "an interrupted solve exited $status, not 130"
+  [ -s out ] && fail "an interrupted solve printed a result: $(cat out)"
+  grep -q "^reversi-cli: solve stopped by an interrupt" err ||
+    fail "an interrupted solve did not say so: $(cat err)"
+fi
+"$cli" solve --no-limit --board "$ffo1" > out 2> err || fail "solve --no-limit exited $?"
+grep -q '"score":18' out || fail "solve --no-limit gave: $(cat out)"
+grep -q "^solve: 14 empties, score 18..18, [0-9]* nodes" err ||
+  fail "solve --no-limit gave no progress: $(cat err)"
 expect_rejected solve --board "${ffo1% X} x"
 expect_rejected solve --board "${ffo1#-}"
 expect_rejected solve --board "$ffo1" --threads 3
@@ -216,6 +233,8 @@ expect_rejected search --level 3
 [ "$(awk 'length($0) > 80' out)" = "" ] || fail "--help lines wider than 80 columns"
 tr -s ' \n' '  ' < out | grep -q -- "--level N the computer's level (a whole number 1..9; default 5)" ||
   fail "--help gave no level range"
+grep -q -- "--no-limit" out && grep -q "more than 22 empty squares are refused" out ||
+  fail "--help does not document the solve limit"
 
 nl='
 '
