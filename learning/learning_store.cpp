@@ -77,13 +77,9 @@ std::filesystem::path LearningStore::LearnedMovePath(const Board& board, int col
 }
 
 std::optional<int> LearningStore::LookupLearnedMove(const Board& board, int colourToMove) const {
-  const std::optional<int> square = ReadLearnedMoveNumber(LearnedMovePath(board, colourToMove));
-  if (!square || !IsSquareNumber(*square)) return std::nullopt;
-  // A damaged or foreign file may name any square: only a legal one is a learned move.
-  Board position = board;
-  position.whiteToMove = colourToMove == kWhite ? 1 : 0;
-  if (position.IsLegalMove(*square % 8, *square / 8) != 1) return std::nullopt;
-  return square;
+  const std::optional<std::string> head = ReadLearnedMoveHead(LearnedMovePath(board, colourToMove));
+  if (!head) return std::nullopt;
+  return LearnedMoveOfContents(*head, board, colourToMove);
 }
 
 void LearningStore::WriteGameLogs(const Board& board, int x, int y) {

@@ -51,6 +51,16 @@ class DescriptorInputBuffer : public std::streambuf {
   char buffer_[4096];
 };
 
+// Reads text in memory as a stream, without a copy.
+class ViewInputBuffer : public std::streambuf {
+ public:
+  explicit ViewInputBuffer(std::string_view text) {
+    // The stream only reads: the buffer's pointers are not written through.
+    char* begin = const_cast<char*>(text.data());
+    setg(begin, begin, begin + text.size());
+  }
+};
+
 }  // namespace
 
 void StripNewline(std::string& line) {
@@ -78,23 +88,37 @@ std::optional<int> LearnableSquare(std::string_view recordLine, std::string_view
   return square;
 }
 
+std::vector<LearnableRecord> LearnableRecords(std::istream& log, int logColour, int moveCount) {
+  std::vector<LearnableRecord> records;
+  std::string recordLine;
+  std::string moveLine;
+  // Every record read counts, learnable or not; the two lines of a record are read
+  // whatever the first one held, so the records after a damaged one stay in step.
+  for (int record = 0; record < moveCount; ++record) {
+    if (!ReadLogLine(log, recordLine)) break;
+    if (!ReadLogLine(log, moveLine)) moveLine.clear();
+    StripNewline(recordLine);
+    if (!LearnableSquare(recordLine, moveLine, logColour)) continue;
+    records.push_back({recordLine, moveLine});
+  }
+  return records;
+}
+
+std::vector<LearnableRecord> LearnableRecords(std::string_view log, int logColour, int moveCount) {
+  ViewInputBuffer buffer(log);
+  std::istream stream(&buffer);
+  return LearnableRecords(stream, logColour, moveCount);
+}
+
 void LearnFromLogFile(const std::filesystem::path& directory, int logColour, int moveCount) {
   // Only a plain file is read: a pipe in its place would hold the game at its end.
   const FileDescriptor file = OpenRegularFileToRead(directory / LogFileName(logColour));
   if (!file.valid()) return;
   DescriptorInputBuffer buffer(file.get());
   std::istream log(&buffer);
-  std::string recordLine;
-  std::string moveLine;
-  // Every record read counts, learnable or not; the two lines of a record are read
-  // whatever the first one held, so the records after a damaged one stay in step.
-  for (int record = 0; record < moveCount; ++record) {
-    if (!ReadLogLine(log, recordLine)) return;
-    if (!ReadLogLine(log, moveLine)) moveLine.clear();
-    StripNewline(recordLine);
-    if (!LearnableSquare(recordLine, moveLine, logColour)) continue;
+  for (const LearnableRecord& record : LearnableRecords(log, logColour, moveCount)) {
     // A file that cannot be replaced keeps its old move; the other records still count.
-    ReplaceFileContents(directory / ToBase36(recordLine), moveLine);
+    ReplaceFileContents(directory / ToBase36(record.keyDigits), record.moveLine);
   }
 }
 
