@@ -67,7 +67,9 @@ fuzz() {
   for target in learned_move log_learning; do
     echo "-- fuzzing ${target} for ${seconds} s"
     mkdir -p "build-fuzz/corpus/${target}"
-    "./build-fuzz/tests/fuzz/${target}_fuzzer" -max_total_time="$seconds" -print_final_stats=1 \
+    # Inputs up to twice a whole game's log.
+    "./build-fuzz/tests/fuzz/${target}_fuzzer" -max_total_time="$seconds" -max_len=8192 \
+      -print_final_stats=1 \
       -artifact_prefix="build-fuzz/${target}-" \
       "build-fuzz/corpus/${target}" "tests/fuzz/corpus/${target}" 2>&1 |
       grep -E "^(stat::number_of_executed_units|stat::average_exec_per_sec|==|SUMMARY)" | tail -n 4

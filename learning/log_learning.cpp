@@ -51,15 +51,24 @@ class DescriptorInputBuffer : public std::streambuf {
   char buffer_[4096];
 };
 
-// Reads text in memory as a stream, without a copy.
-class ViewInputBuffer : public std::streambuf {
- public:
-  explicit ViewInputBuffer(std::string_view text) {
-    // The stream only reads: the buffer's pointers are not written through.
-    char* begin = const_cast<char*>(text.data());
-    setg(begin, begin, begin + text.size());
+// The learnable records among the first moveCount records, read a line at a time by
+// nextLine(line), which gives false at the end of the log.
+template <class NextLine>
+std::vector<LearnableRecord> CollectRecords(NextLine nextLine, int logColour, int moveCount) {
+  std::vector<LearnableRecord> records;
+  std::string recordLine;
+  std::string moveLine;
+  // Every record read counts, learnable or not; the two lines of a record are read
+  // whatever the first one held, so the records after a damaged one stay in step.
+  for (int record = 0; record < moveCount; ++record) {
+    if (!nextLine(recordLine)) break;
+    if (!nextLine(moveLine)) moveLine.clear();
+    StripNewline(recordLine);
+    if (!LearnableSquare(recordLine, moveLine, logColour)) continue;
+    records.push_back({recordLine, moveLine});
   }
-};
+  return records;
+}
 
 }  // namespace
 
@@ -88,26 +97,17 @@ std::optional<int> LearnableSquare(std::string_view recordLine, std::string_view
   return square;
 }
 
-std::vector<LearnableRecord> LearnableRecords(std::istream& log, int logColour, int moveCount) {
-  std::vector<LearnableRecord> records;
-  std::string recordLine;
-  std::string moveLine;
-  // Every record read counts, learnable or not; the two lines of a record are read
-  // whatever the first one held, so the records after a damaged one stay in step.
-  for (int record = 0; record < moveCount; ++record) {
-    if (!ReadLogLine(log, recordLine)) break;
-    if (!ReadLogLine(log, moveLine)) moveLine.clear();
-    StripNewline(recordLine);
-    if (!LearnableSquare(recordLine, moveLine, logColour)) continue;
-    records.push_back({recordLine, moveLine});
-  }
-  return records;
-}
-
 std::vector<LearnableRecord> LearnableRecords(std::string_view log, int logColour, int moveCount) {
-  ViewInputBuffer buffer(log);
-  std::istream stream(&buffer);
-  return LearnableRecords(stream, logColour, moveCount);
+  // Lines as ReadLogLine gives them, straight from memory.
+  const auto nextLine = [&log](std::string& line) {
+    if (log.empty()) return false;
+    const std::size_t lineFeed = log.find('\n');
+    const std::size_t length = lineFeed == std::string_view::npos ? log.size() : lineFeed + 1;
+    line.assign(log.substr(0, length));
+    log.remove_prefix(length);
+    return true;
+  };
+  return CollectRecords(nextLine, logColour, moveCount);
 }
 
 void LearnFromLogFile(const std::filesystem::path& directory, int logColour, int moveCount) {
@@ -116,7 +116,8 @@ void LearnFromLogFile(const std::filesystem::path& directory, int logColour, int
   if (!file.valid()) return;
   DescriptorInputBuffer buffer(file.get());
   std::istream log(&buffer);
-  for (const LearnableRecord& record : LearnableRecords(log, logColour, moveCount)) {
+  const auto nextLine = [&log](std::string& line) { return ReadLogLine(log, line); };
+  for (const LearnableRecord& record : CollectRecords(nextLine, logColour, moveCount)) {
     // A file that cannot be replaced keeps its old move; the other records still count.
     ReplaceFileContents(directory / ToBase36(record.keyDigits), record.moveLine);
   }

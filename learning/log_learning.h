@@ -34,10 +34,8 @@ struct LearnableRecord {
   std::string moveLine;
 };
 
-// The learnable records among the first moveCount records of a log of logColour, in log
-// order. Every record read counts, learnable or not.
-std::vector<LearnableRecord> LearnableRecords(std::istream& log, int logColour, int moveCount);
-// The same for a log's contents in memory.
+// The learnable records among the first moveCount records of a log of logColour (its
+// contents in memory), in log order. Every record read counts, learnable or not.
 std::vector<LearnableRecord> LearnableRecords(std::string_view log, int logColour, int moveCount);
 
 // Reads the first moveCount records of the log of logColour and writes each learnable one

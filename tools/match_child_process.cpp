@@ -78,8 +78,12 @@ ChildProcess::ChildProcess(const std::string& commandLine) : argv_(SplitCommandL
   // A group of its own (its process id), so that everything it starts can be killed.
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+  // No signal blocked: this process blocks those that end a match (see SignalWatch).
+  sigset_t noSignals;
+  sigemptyset(&noSignals);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK);
   posix_spawnattr_setpgroup(&attributes, 0);
+  posix_spawnattr_setsigmask(&attributes, &noSignals);
   // Helpers of an engine that exits become our children, so that they can be reaped.
   ::prctl(PR_SET_CHILD_SUBREAPER, 1L, 0L, 0L, 0L);
   std::vector<char*> argv;

@@ -29,6 +29,8 @@ class ChildProcess {
   ChildProcess& operator=(const ChildProcess&) = delete;
 
   const std::string& program() const { return argv_.front(); }
+  // The engine's process group until Stop has killed and reaped it; -1 then.
+  pid_t group() const { return group_; }
 
   // Writes the line and a line feed. A child that has gone away is an error, never a
   // SIGPIPE: writes use MSG_NOSIGNAL.

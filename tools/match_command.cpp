@@ -1,5 +1,10 @@
 // reversi-cli match: the computer, exactly as the game plays it (level, learned moves,
 // headwork), against an opponent for many whole games, with figures per block of games.
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <limits>
 #include <memory>
@@ -17,6 +22,7 @@
 #include "tools/match_host.h"
 #include "tools/match_opponent.h"
 #include "tools/match_report.h"
+#include "tools/signal_watch.h"
 
 namespace reversi::cli {
 namespace {
@@ -226,6 +232,12 @@ int ReportMatch(MatchSetup& setup, const MatchTallies& tallies) {
   return 0;
 }
 
+// Sets the group back to none when it goes out of scope.
+struct ForgetOnExit {
+  std::atomic<int>& group;
+  ~ForgetOnExit() { group.store(-1); }
+};
+
 }  // namespace
 
 std::string MatchHelp() {
@@ -239,8 +251,23 @@ int RunMatch(const Arguments& args) {
           ParseOptions("match", args, MatchOptionTable(options))) {
     return UsageError(*error);
   }
+  // The engine runs in a process group of its own, which the terminal's Ctrl+C or hang-up
+  // does not reach: a signal that ends the match kills that group first. Made before any
+  // thread, so that the signals come to it.
+  std::atomic<int> engineGroup{-1};
+  const SignalWatch endingSignals({SIGINT, SIGTERM, SIGHUP}, [&engineGroup](int signal) {
+    if (const int group = engineGroup.load(); group > 0) {
+      ::kill(-group, SIGKILL);
+      while (::waitpid(-group, nullptr, 0) > 0 || errno == EINTR) {
+      }
+    }
+    DieBySignal(signal);
+  });
   const std::unique_ptr<MatchSetup> setup = SetUpMatch(options);
   if (!setup) return 1;
+  engineGroup.store(setup->opponent->ProcessGroup());
+  // Forgotten before the set-up goes, which kills and reaps the group.
+  const ForgetOnExit forgetGroup{engineGroup};
   PrintMatchHeader(*setup);
   MatchTallies tallies;
   if (const int failed = PlayMatchGames(*setup, tallies)) return failed;

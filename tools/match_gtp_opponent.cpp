@@ -55,6 +55,8 @@ class GtpOpponent : public MatchOpponent {
                      ", neither a square a1..h8 nor pass");
   }
 
+  int ProcessGroup() const override { return engine_.group(); }
+
   void Finish() override {
     try {
       Command("quit");

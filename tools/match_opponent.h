@@ -32,6 +32,9 @@ class MatchOpponent {
   virtual int ChooseMove(const Board& board, int moveCount, const std::vector<Ply>& plies) = 0;
   // The match is over; an opponent that runs elsewhere is told so.
   virtual void Finish() {}
+  // The process group of an opponent that runs as other processes, for a match that is
+  // killed to take it along; -1 for one that does not.
+  virtual int ProcessGroup() const { return -1; }
 };
 
 // The squares the side to move may play, in square-number order: the order from which a

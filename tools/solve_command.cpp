@@ -1,4 +1,5 @@
 // reversi-cli solve: the exact result of a position with best play by both sides.
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <optional>
@@ -10,7 +11,7 @@
 #include "engine/search_request.h"
 #include "tools/cli_commands.h"
 #include "tools/cli_options.h"
-#include "tools/interrupt_watch.h"
+#include "tools/signal_watch.h"
 
 namespace reversi::cli {
 namespace {
@@ -91,13 +92,14 @@ int RunSolve(const Arguments& args) {
                       " without --no-limit (each more square takes about three times as long)");
   }
   // Made before the solver's threads, so that they leave SIGINT to it.
-  std::optional<InterruptWatch> interrupt;
+  std::atomic<bool> interrupted{false};
+  std::optional<SignalWatch> interrupt;
   EndgameControl control;
   const auto start = std::chrono::steady_clock::now();
   EndgameProgress last;
   if (options.noLimit) {
-    interrupt.emplace();
-    control.stop = &interrupt->interrupted();
+    interrupt.emplace(std::initializer_list<int>{SIGINT}, [&](int) { interrupted.store(true); });
+    control.stop = &interrupted;
     control.progressInterval = kProgressInterval;
     control.progress = [&](const EndgameProgress& progress) {
       if (progress.square == kNoMove) last = progress;

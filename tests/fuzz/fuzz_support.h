@@ -5,34 +5,36 @@
 #include <cstdint>
 
 #include "core/board.h"
+#include "engine/bitboard.h"
 #include "tests/support/learned_file_check.h"
 
 namespace reversi::fuzzing {
 
 // The position after `plies` moves of a game whose moves a small generator seeded with
 // `seed` picks among the legal ones (passing where the side to move has none). Returns the
-// number of moves actually made: fewer when the game ends first.
+// number of moves actually made: fewer when the game ends first. The engine's bitboards
+// find the moves: this runs for every input, and the fuzzers must stay fast.
 inline int PlayIntoPosition(Board& board, int plies, std::uint32_t seed) {
   board.SetStartPosition();
+  BitPosition position = ToBitPosition(board);
   std::uint32_t state = seed * 2654435761u + 1u;
   int made = 0;
   for (; made < plies; ++made) {
-    if (!board.HasLegalMove()) {
-      board.ToggleSideToMove();
-      if (!board.HasLegalMove()) {
-        board.ToggleSideToMove();
-        break;
-      }
-    }
-    int legal[kSquares];
-    int count = 0;
-    for (int square = 0; square < kSquares; ++square) {
-      if (board.IsLegalSquare(square)) legal[count++] = square;
+    Bitboard moves = LegalMoves(position.player, position.opponent);
+    if (moves == 0) {
+      if (LegalMoves(position.opponent, position.player) == 0) break;
+      position = PassMove(position);
+      moves = LegalMoves(position.player, position.opponent);
     }
     state = state * 1664525u + 1013904223u;
-    const int square = legal[(state >> 16) % static_cast<std::uint32_t>(count)];
-    board.Play(square);
+    // The pick-th legal square in square order.
+    for (int pick = static_cast<int>((state >> 16) % static_cast<std::uint32_t>(PopCount(moves)));
+         pick > 0; --pick) {
+      moves &= moves - 1;
+    }
+    position = PlayMove(position, FirstSquare(moves));
   }
+  board = ToBoard(position);
   return made;
 }
 

@@ -15,10 +15,10 @@
 
 namespace {
 
-// The log's lines, each with its line feed when it has one.
-std::vector<std::string_view> Lines(std::string_view log) {
+// The log's first `most` lines, each with its line feed when it has one.
+std::vector<std::string_view> Lines(std::string_view log, std::size_t most) {
   std::vector<std::string_view> lines;
-  while (!log.empty()) {
+  while (!log.empty() && lines.size() < most) {
     const std::size_t end = log.find('\n');
     const std::size_t length = end == std::string_view::npos ? log.size() : end + 1;
     lines.push_back(log.substr(0, length));
@@ -31,7 +31,7 @@ std::vector<std::string_view> Lines(std::string_view log) {
 std::vector<reversi::LearnableRecord> ExpectedRecords(std::string_view log, int colour,
                                                       int moveCount) {
   using namespace reversi;
-  const std::vector<std::string_view> lines = Lines(log);
+  const std::vector<std::string_view> lines = Lines(log, 2 * static_cast<std::size_t>(moveCount));
   std::vector<LearnableRecord> records;
   for (std::size_t record = 0; record < static_cast<std::size_t>(moveCount); ++record) {
     if (2 * record >= lines.size()) break;
@@ -49,13 +49,13 @@ std::vector<reversi::LearnableRecord> ExpectedRecords(std::string_view log, int 
 
 }  // namespace
 
-// Input: one byte for the log's colour (bit 0: white), one for moveCount (0..255), then
-// the log's bytes.
+// Input: one byte for the log's colour (bit 0: white), one for moveCount (taken mod 61: a
+// game learns from at most its 60 moves), then the log's bytes.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace reversi;
   if (size < 2) return 0;
   const int colour = (data[0] & 1) != 0 ? kWhite : kBlack;
-  const int moveCount = data[1];
+  const int moveCount = data[1] % (kFullBoardMoves + 1);
   const std::string_view log(reinterpret_cast<const char*>(data + 2), size - 2);
   const std::vector<LearnableRecord> records = LearnableRecords(log, colour, moveCount);
   const std::vector<LearnableRecord> expected = ExpectedRecords(log, colour, moveCount);

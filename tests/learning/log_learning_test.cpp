@@ -327,6 +327,12 @@ TEST_F(LogLearningTest, DamagedLogsLearnOnlyWellFormedLegalRecords) {
     expected[damagedKey] = older;
     store_.LearnFromLog(kBlack, kRecords);
     EXPECT_EQ(LearnedFiles(Dir()), expected);
+    // The reader of a log in memory finds the same records.
+    std::map<std::string, std::string> inMemory;
+    for (const LearnableRecord& record : LearnableRecords(c.damage(log), kBlack, kRecords))
+      inMemory[ToBase36(record.keyDigits)] = record.moveLine;
+    expected.erase(damagedKey);
+    EXPECT_EQ(inMemory, expected);
 
     // The damaged record is one of the records read: with six to read, the sixth is it.
     std::filesystem::remove_all(Dir());

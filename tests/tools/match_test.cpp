@@ -1,7 +1,10 @@
 // reversi-cli match end to end: the summary of a seeded match, learned moves counted as
 // the game plays them, the protocol opponent, and opponents that fail.
+#include <fcntl.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +21,8 @@
 #include "tests/support/learning_files.h"
 #include "tests/support/scripted_moves.h"
 #include "tests/support/temp_dir.h"
+
+extern char** environ;
 
 namespace reversi {
 namespace {
@@ -370,6 +375,57 @@ TEST(MatchTest, AFinishedMatchLeavesNoProcessOfTheEngine) {
   EXPECT_TRUE(run.err.empty()) << run.err;
   EXPECT_TRUE(ProcessGone(dir.path() / "engine.pid"));
   EXPECT_TRUE(ProcessGone(dir.path() / "helper.pid"));
+}
+
+// A match ended by a signal (Ctrl+C, a hang-up, a kill) takes the engine's process group,
+// which the terminal does not reach, down with it, and still dies of that signal.
+TEST(MatchTest, AMatchEndedByASignalLeavesNoProcessOfTheEngine) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    TempDir dir;
+    const std::string engine = "gtp:" REVERSI_GTP_ENGINE_PATH " --pid " +
+                               (dir.path() / "engine.pid").string() + " --helper-pid " +
+                               (dir.path() / "helper.pid").string() + " --fail-at-genmove 1 silent";
+    const std::string headwork = (dir.path() / "hw").string();
+    std::vector<std::string> words = {REVERSI_CLI_PATH, "match",  "--no-progress", "--opponent",
+                                      engine,           "--games", "2",
+                                      "--gtp-timeout",  "100",     "--headwork",   headwork};
+    std::vector<char*> argv;
+    for (std::string& word : words)
+      argv.push_back(word.data());
+    argv.push_back(nullptr);
+    // Default signal actions and no signal blocked, as in a terminal.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t none;
+    sigset_t all;
+    sigemptyset(&none);
+    sigfillset(&all);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setsigdefault(&attributes, &all);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t match = -1;
+    ASSERT_EQ(::posix_spawn(&match, argv[0], &quiet, &attributes, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&quiet);
+    posix_spawnattr_destroy(&attributes);
+    // The engine waits for ever in its first genmove once both files are there.
+    for (int wait = 0; wait < 500 && !(std::filesystem::exists(dir.path() / "engine.pid") &&
+                                       std::filesystem::exists(dir.path() / "helper.pid"));
+         ++wait) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ::kill(match, signal);
+    int status = 0;
+    ASSERT_EQ(::waitpid(match, &status, 0), match);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+    EXPECT_TRUE(ProcessGone(dir.path() / "engine.pid"));
+    EXPECT_TRUE(ProcessGone(dir.path() / "helper.pid"));
+  }
 }
 
 // An engine that cannot be started or refuses the board size stops the match before the
