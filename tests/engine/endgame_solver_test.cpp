@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <string>
 #include <utility>
 #include <vector>
@@ -78,6 +79,8 @@ TEST(EndgameSolverTest, ReportsProgressAndStopsWhenAsked) {
   std::vector<EndgameProgress> reports;
   EndgameControl control;
   control.progress = [&](const EndgameProgress& progress) { reports.push_back(progress); };
+  // Reports from the solver's own thread too, while the search runs.
+  control.progressInterval = std::chrono::milliseconds(1);
   EndgameSolver solver(2, 18);
   const EndgameSolution solution = solver.Solve(ToBitPosition(position.board), true, control);
   ASSERT_FALSE(solution.stopped);

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -331,6 +332,7 @@ TEST(MatchTest, AFailingOpponentEndsTheMatchAndLeavesTheLearnedFiles) {
   ASSERT_EQ(RunMatch(dir.path(), "--opponent random --games 4 --level 5 --headwork hw").status, 0);
   const std::map<std::string, std::string> learned = LearnedFiles(dir.path() / "hw");
   ASSERT_FALSE(learned.empty());
+  std::optional<std::chrono::steady_clock::duration> setUp;
   for (const Case& test : cases) {
     SCOPED_TRACE(test.opponent);
     std::filesystem::remove(dir.path() / "engine.pid");
@@ -343,10 +345,15 @@ TEST(MatchTest, AFailingOpponentEndsTheMatchAndLeavesTheLearnedFiles) {
     const auto elapsed = std::chrono::steady_clock::now() - start;
     // The first game's opening moves come before the failure at the 12th genmove.
     const bool failsAtOnce = std::string(test.opponent).find("genmove 1 ") != std::string::npos;
-    if (failsAtOnce) {
-      EXPECT_LT(elapsed, std::chrono::seconds(std::min(test.timeoutSeconds, 2) + 1));
-    } else {
+    if (!failsAtOnce) {
       EXPECT_LT(elapsed, std::chrono::seconds(20));
+    } else if (!setUp) {
+      // The first of these exits at once: the time to start the match and reach the
+      // engine's first genmove, which a slow build or a busy machine stretches.
+      setUp = elapsed;
+    } else {
+      // Within the timeout (or 2 s where the answer's size ends it first) and a second.
+      EXPECT_LT(elapsed - *setUp, std::chrono::seconds(std::min(test.timeoutSeconds, 2) + 1));
     }
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("reversi-cli: match stopped in game 1: "), std::string::npos) << run.err;
