@@ -64,7 +64,8 @@ std::vector<std::string> SplitCommandLine(const std::string& commandLine) {
   return words;
 }
 
-ChildProcess::ChildProcess(const std::string& commandLine) : argv_(SplitCommandLine(commandLine)) {
+ChildProcess::ChildProcess(const std::string& commandLine, std::atomic<int>* publishedGroup)
+    : argv_(SplitCommandLine(commandLine)), publishedGroup_(publishedGroup) {
   if (argv_.empty()) throw MatchError("the engine's command line is empty");
   int ends[2];
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
@@ -101,6 +102,7 @@ ChildProcess::ChildProcess(const std::string& commandLine) : argv_(SplitCommandL
                      ErrnoText(error));
   }
   group_ = pid_;
+  if (publishedGroup_ != nullptr) publishedGroup_->store(group_);
   socket_ = ends[0];
 }
 
@@ -172,6 +174,7 @@ void ChildProcess::KillGroup() {
   // Once nothing of the group is left to reap, its number may belong to someone else.
   const pid_t group = group_;
   group_ = -1;
+  if (publishedGroup_ != nullptr) publishedGroup_->store(-1);
   int status = 0;
   pid_t done = ::waitpid(-group, &status, WNOHANG);
   if (done < 0 && errno == ECHILD) return;

@@ -2,6 +2,7 @@
 // input and output are one end of a socket pair, its standard error is ours.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -23,14 +24,15 @@ class ChildProcess {
  public:
   using Deadline = std::chrono::steady_clock::time_point;
 
-  explicit ChildProcess(const std::string& commandLine);
+  // publishedGroup, when given, holds the engine's process group from its start until it
+  // has been killed and reaped (-1 then), for another thread to kill it.
+  explicit ChildProcess(const std::string& commandLine,
+                        std::atomic<int>* publishedGroup = nullptr);
   ~ChildProcess();
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
 
   const std::string& program() const { return argv_.front(); }
-  // The engine's process group until Stop has killed and reaped it; -1 then.
-  pid_t group() const { return group_; }
 
   // Writes the line and a line feed. A child that has gone away is an error, never a
   // SIGPIPE: writes use MSG_NOSIGNAL.
@@ -55,6 +57,7 @@ class ChildProcess {
   pid_t pid_ = -1;
   // The engine's process group: its process id, kept after the engine is reaped.
   pid_t group_ = -1;
+  std::atomic<int>* publishedGroup_;
   int socket_ = -1;
   std::string pending_;
 };

@@ -121,8 +121,9 @@ struct MatchTallies {
 
 // Opens the games file and starts the opponent, then the computer, with the switches set
 // in the order in which a player would use the menu: level, switches. Nothing after
-// saying on standard error why not.
-std::unique_ptr<MatchSetup> SetUpMatch(const MatchOptions& options) {
+// saying on standard error why not. The engine's process group is kept in engineGroup.
+std::unique_ptr<MatchSetup> SetUpMatch(const MatchOptions& options,
+                                       std::atomic<int>& engineGroup) {
   FileHandle gamesOut(nullptr, std::fclose);
   if (!options.gamesOut.empty()) {
     // Close-on-exec ("e"): an engine started later does not inherit the file.
@@ -136,7 +137,8 @@ std::unique_ptr<MatchSetup> SetUpMatch(const MatchOptions& options) {
   std::unique_ptr<MatchOpponent> opponent;
   try {
     opponent =
-        MakeOpponent(options.opponent, static_cast<std::uint32_t>(options.seed), options.gtpTimeout);
+        MakeOpponent(options.opponent, static_cast<std::uint32_t>(options.seed), options.gtpTimeout,
+                     engineGroup);
   } catch (const MatchError& error) {
     std::fprintf(stderr, "reversi-cli: %s\n", error.what());
     return nullptr;
@@ -232,12 +234,6 @@ int ReportMatch(MatchSetup& setup, const MatchTallies& tallies) {
   return 0;
 }
 
-// Sets the group back to none when it goes out of scope.
-struct ForgetOnExit {
-  std::atomic<int>& group;
-  ~ForgetOnExit() { group.store(-1); }
-};
-
 }  // namespace
 
 std::string MatchHelp() {
@@ -263,11 +259,8 @@ int RunMatch(const Arguments& args) {
     }
     DieBySignal(signal);
   });
-  const std::unique_ptr<MatchSetup> setup = SetUpMatch(options);
+  const std::unique_ptr<MatchSetup> setup = SetUpMatch(options, engineGroup);
   if (!setup) return 1;
-  engineGroup.store(setup->opponent->ProcessGroup());
-  // Forgotten before the set-up goes, which kills and reaps the group.
-  const ForgetOnExit forgetGroup{engineGroup};
   PrintMatchHeader(*setup);
   MatchTallies tallies;
   if (const int failed = PlayMatchGames(*setup, tallies)) return failed;

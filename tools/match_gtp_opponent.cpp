@@ -30,8 +30,8 @@ std::string Lowercase(std::string text) {
 
 class GtpOpponent : public MatchOpponent {
  public:
-  GtpOpponent(const std::string& commandLine, int timeoutSeconds)
-      : engine_(commandLine), timeoutSeconds_(timeoutSeconds) {
+  GtpOpponent(const std::string& commandLine, int timeoutSeconds, std::atomic<int>& engineGroup)
+      : engine_(commandLine, &engineGroup), timeoutSeconds_(timeoutSeconds) {
     Command("boardsize 8");
   }
 
@@ -54,8 +54,6 @@ class GtpOpponent : public MatchOpponent {
     throw MatchError("the engine answered genmove with " + QuoteArgument(answer) +
                      ", neither a square a1..h8 nor pass");
   }
-
-  int ProcessGroup() const override { return engine_.group(); }
 
   void Finish() override {
     try {
@@ -131,8 +129,9 @@ class GtpOpponent : public MatchOpponent {
 
 }  // namespace
 
-std::unique_ptr<MatchOpponent> MakeGtpOpponent(const std::string& commandLine, int timeoutSeconds) {
-  return std::make_unique<GtpOpponent>(commandLine, timeoutSeconds);
+std::unique_ptr<MatchOpponent> MakeGtpOpponent(const std::string& commandLine, int timeoutSeconds,
+                                               std::atomic<int>& engineGroup) {
+  return std::make_unique<GtpOpponent>(commandLine, timeoutSeconds, engineGroup);
 }
 
 }  // namespace reversi::cli

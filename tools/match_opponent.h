@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -32,9 +33,6 @@ class MatchOpponent {
   virtual int ChooseMove(const Board& board, int moveCount, const std::vector<Ply>& plies) = 0;
   // The match is over; an opponent that runs elsewhere is told so.
   virtual void Finish() {}
-  // The process group of an opponent that runs as other processes, for a match that is
-  // killed to take it along; -1 for one that does not.
-  virtual int ProcessGroup() const { return -1; }
 };
 
 // The squares the side to move may play, in square-number order: the order from which a
@@ -47,8 +45,9 @@ inline std::vector<int> LegalSquaresByNumber(const Board& board) {
 
 // "random" (uniform over the legal squares, seeded), "level:K" (the computer's own search
 // at level K, never using or writing learned moves) or "gtp:COMMAND". Throws MatchError
-// for anything else, or when the engine cannot be started.
+// for anything else, or when the engine cannot be started. An engine's process group is
+// kept in engineGroup while it runs (-1 otherwise), for a signal that ends the match.
 std::unique_ptr<MatchOpponent> MakeOpponent(const std::string& name, std::uint32_t seed,
-                                            int gtpTimeoutSeconds);
+                                            int gtpTimeoutSeconds, std::atomic<int>& engineGroup);
 
 }  // namespace reversi::cli
