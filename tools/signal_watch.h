@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Signals taken without a handler or a global: they are blocked, and a thread of the watch
 // waits for them and runs an action. Used for a clean stop on Ctrl+C (solve) and to take an
 // engine's process group down with the match (match).

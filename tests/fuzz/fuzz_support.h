@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the fuzz targets share: a deterministic way to reach many positions, and the
 // independent check of learned-move files and keys.
 #pragma once

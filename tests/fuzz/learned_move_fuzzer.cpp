@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes, as the contents of the learned-move file of a position reached by
 // a seeded game, to the reader the game's lookup uses, in memory. It must give exactly the
 // square that the first line's leading number names when that square is legal there, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads an arbitrary log with the learning's reader, in memory. Nothing may crash; every
 // record it would learn must be one that a separate reading of the log finds at that
 // place: a record line of 64 square digits and the log's colour digit, a move line of a
