@@ -9,6 +9,10 @@
 #include <string_view>
 #include <vector>
 
+namespace reversi {
+class LearningStore;
+}
+
 namespace reversi::cli {
 
 using Arguments = std::vector<std::string>;
@@ -18,6 +22,13 @@ int RunPerft(const Arguments& args);
 int RunPlay(const Arguments& args);
 int RunSearch(const Arguments& args);
 int RunSolve(const Arguments& args);
+
+// Each command's usage, from its option table: the synopsis, then one line per option.
+std::string MatchHelp();
+std::string PerftHelp();
+std::string PlayHelp();
+std::string SearchHelp();
+std::string SolveHelp();
 
 // Prints a usage error on standard error; returns the exit code for it.
 int UsageError(const std::string& message);
@@ -53,6 +64,10 @@ inline constexpr char kDefaultHeadwork[] = "headwork";
 // The value of the option at args[i] (as in "--headwork DIR"): moves i onto it. Nothing
 // when the value is missing or empty.
 std::optional<std::string> TakeOptionValue(const Arguments& args, std::size_t& i);
+
+// Says on standard error, in one line, why the game neither logs nor learns in the store's
+// folder, when it does not; nothing otherwise.
+void ReportReadOnlyHeadwork(const LearningStore& store);
 
 // A click may lie anywhere right of and below the board's top left corner; the game
 // ignores clicks beyond the board.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <cstdio>
+#include <string>
 
 #include <thread>
 
@@ -7,6 +8,10 @@
 #include "tools/cli_commands.h"
 
 namespace reversi::cli {
+
+std::string PerftHelp() {
+  return "perft DEPTH\n      the number of move sequences DEPTH plies deep from the start";
+}
 
 int RunPerft(const Arguments& args) {
   int depth = 0;
