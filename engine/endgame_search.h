@@ -25,6 +25,20 @@ enum class EndgameScoring {
   kDiscsOnlyWithinDepth,
 };
 
+// A node count that one thread writes and another may read while the search runs (for a
+// solve's progress): relaxed loads and stores, which cost what a plain counter does.
+class NodeCounter {
+ public:
+  void operator++() { *this += 1; }
+  void operator+=(std::uint64_t n) {
+    count_.store(count_.load(std::memory_order_relaxed) + n, std::memory_order_relaxed);
+  }
+  std::uint64_t get() const { return count_.load(std::memory_order_relaxed); }
+
+ private:
+  std::atomic<std::uint64_t> count_{0};
+};
+
 // Finds the exact final disc difference of a position for the side to move, as a fail-soft
 // negamax: null-window searches everywhere but along the principal variation, fewest
 // replies first with many empty squares, parity order and unrolled code with few, cut-offs
@@ -54,8 +68,9 @@ class EndgameSearch {
                   std::min(beta, kMaxScore + 1));
   }
 
-  // Counting the nodes that helpers searched for it.
-  std::uint64_t nodes() const { return nodes_; }
+  // Counting the nodes that helpers searched for it (once their split is over). May be
+  // read from another thread while the search runs.
+  std::uint64_t nodes() const { return nodes_.get(); }
   // Once set, every value returned is meaningless.
   bool stopped() const { return stop_.stopped(); }
 
@@ -115,7 +130,7 @@ class EndgameSearch {
   // Plies left minus empty squares: a move uses one of each, a pass a ply only. With
   // kEmptiesToWinner it stays at its start value and only tells the table's keys apart.
   int slack_ = kMaxScore;
-  std::uint64_t nodes_ = 0;
+  NodeCounter nodes_;
 };
 
 }  // namespace reversi

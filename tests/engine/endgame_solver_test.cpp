@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <string>
 #include <utility>
 #include <vector>
@@ -106,6 +107,52 @@ TEST(EndgameSolverTest, EveryNumberOfThreadsFindsTheSameScores) {
       }
     }
   }
+}
+
+// The progress of a solve: bounds that only narrow, each holding the score, the last one
+// exact, and the nodes that only grow; a stop already set ends the solve (of the start
+// position, which would otherwise never end), marked as stopped.
+TEST(EndgameSolverTest, ReportsProgressAndStopsWhenAsked) {
+  const SuitePosition position = Suite()[0];
+  std::vector<EndgameProgress> reports;
+  EndgameControl control;
+  control.progress = [&](const EndgameProgress& progress) { reports.push_back(progress); };
+  // Reports from the solver's own thread too, while the search runs.
+  control.progressInterval = std::chrono::milliseconds(1);
+  EndgameSolver solver(2, 18);
+  const EndgameSolution solution = solver.Solve(ToBitPosition(position.board), true, control);
+  ASSERT_FALSE(solution.stopped);
+  ASSERT_FALSE(reports.empty());
+  int lower = -EndgameSearch::kMaxScore;
+  int upper = EndgameSearch::kMaxScore;
+  std::uint64_t nodes = 0;
+  std::size_t moveReports = 0;
+  for (const EndgameProgress& report : reports) {
+    EXPECT_EQ(report.empties, position.Empties());
+    EXPECT_GE(report.nodes, nodes);
+    nodes = report.nodes;
+    if (report.square != kNoMove) {
+      ++moveReports;
+      continue;
+    }
+    EXPECT_GE(report.lower, lower);
+    EXPECT_LE(report.upper, upper);
+    lower = report.lower;
+    upper = report.upper;
+    EXPECT_LE(lower, solution.score);
+    EXPECT_GE(upper, solution.score);
+  }
+  EXPECT_EQ(lower, solution.score);
+  EXPECT_EQ(upper, solution.score);
+  EXPECT_EQ(moveReports, solution.moves.size());
+
+  const std::atomic<bool> stop{true};
+  control.stop = &stop;
+  Board start;
+  start.SetStartPosition();
+  const EndgameSolution stopped = solver.Solve(ToBitPosition(start), true, control);
+  EXPECT_TRUE(stopped.stopped);
+  EXPECT_TRUE(stopped.moves.empty());
 }
 
 // Every move's own score, against each one the suite lists: positions with tied best moves
