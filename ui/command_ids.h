@@ -15,6 +15,11 @@ inline constexpr int ID_LEARN_WRITE = 32797;
 inline constexpr int ID_VIEW_LEGAL_MOVES = 32799;
 inline constexpr int ID_VIEW_BEST_MOVE = 32801;
 inline constexpr int ID_APP_ABOUT = 57664;
+// Items added to the designed menus.
+inline constexpr int ID_GAME_TAKE_BACK = 32900;
+inline constexpr int ID_GAME_COPY_TRANSCRIPT = 32901;
+inline constexpr int ID_VIEW_LAST_MOVE = 32902;
+inline constexpr int ID_VIEW_HINT = 32903;
 
 constexpr int LevelCommand(int level) {
   return ID_LEVEL_1 + level - 1;

@@ -173,10 +173,22 @@ void MainWindowTest::menuHasTheGamesTextsAndCommandNumbers() {
     QCOMPARE(action->data().toInt(), item.command);
     QVERIFY(action->shortcut().isEmpty());
   }
-  // The game popup: two new-game items, a separator, exit.
-  QMenu* game = frame.menuBar()->actions().first()->menu();
-  QCOMPARE(game->actions().size(), 4);
-  QVERIFY(game->actions().at(2)->isSeparator());
+  // Each popup in order: the designed items keep their places, the added ones follow them
+  // (before the separator of the game popup); only the added ones have keys.
+  const auto texts = [&frame](int popup) {
+    QStringList list;
+    for (QAction* item : frame.menuBar()->actions().at(popup)->menu()->actions())
+      list << (item->isSeparator() ? QStringLiteral("-") : item->text());
+    return list;
+  };
+  QCOMPARE(texts(0), QStringList({"先手でゲーム開始(黒石)（&B)", "後手でゲーム開始(白石)(&W)",
+                                  "待った(&U)", "棋譜をコピー(&C)", "-", "ゲームの終了(&X)"}));
+  QCOMPARE(texts(2), QStringList({"着手可能場所の明示(&O)", "現在の最善手の明示",
+                                  "直前の手の明示(&M)", "ヒント(&H)"}));
+  QCOMPARE(frame.CommandAction(ID_GAME_TAKE_BACK)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+  QCOMPARE(frame.CommandAction(ID_VIEW_HINT)->shortcut(), QKeySequence(Qt::Key_H));
+  QVERIFY(frame.CommandAction(ID_GAME_COPY_TRANSCRIPT)->shortcut().isEmpty());
+  QVERIFY(frame.CommandAction(ID_VIEW_LAST_MOVE)->shortcut().isEmpty());
 }
 
 void MainWindowTest::menuStatesAtStartAndAfterLevels() {
@@ -195,10 +207,13 @@ void MainWindowTest::menuStatesAtStartAndAfterLevels() {
   for (int toggle : {ID_VIEW_LEGAL_MOVES, ID_VIEW_BEST_MOVE, ID_LEARN_READ, ID_LEARN_WRITE}) {
     QVERIFY(frame.CommandAction(toggle)->isChecked());
   }
+  // The added items wait for a game: nothing to take back, copy or hint yet.
+  const QList<int> added = {ID_GAME_TAKE_BACK, ID_GAME_COPY_TRANSCRIPT, ID_VIEW_HINT};
   for (QAction* popup : frame.menuBar()->actions()) {
     for (QAction* item : popup->menu()->actions())
-      QVERIFY(item->isEnabled());
+      QCOMPARE(item->isEnabled(), !added.contains(item->data().toInt()));
   }
+  QVERIFY(!frame.CommandAction(ID_VIEW_LAST_MOVE)->isChecked());
 
   frame.CommandAction(LevelCommand(3))->trigger();
   QCOMPARE(checkedLevels(), QList<int>{3});
