@@ -18,6 +18,13 @@ int RunPlay(const Arguments& args);
 int RunSearch(const Arguments& args);
 int RunSolve(const Arguments& args);
 
+// Each command's usage, from its option table: the synopsis, then one line per option.
+std::string MatchHelp();
+std::string PerftHelp();
+std::string PlayHelp();
+std::string SearchHelp();
+std::string SolveHelp();
+
 // Prints a usage error on standard error; returns the exit code for it.
 int UsageError(const std::string& message);
 

@@ -9,8 +9,10 @@
 
 #include "engine/searcher.h"
 #include "game/game.h"
+#include "game/levels.h"
 #include "learning/learning_store.h"
 #include "tools/cli_commands.h"
+#include "tools/cli_options.h"
 #include "tools/match_game.h"
 #include "tools/match_host.h"
 #include "tools/match_opponent.h"
@@ -22,139 +24,146 @@ namespace {
 constexpr int kMostOpeningPlies = 20;
 constexpr int kMostGames = 1000000;
 constexpr int kMostTimeoutSeconds = 24 * 3600;
+constexpr int kMatchLevel = 5;
 
 struct MatchOptions {
   std::string opponent = "random";
   int games = 100;
-  int level = 5;
+  int level = kMatchLevel;
   int seed = 1;
   int openings = 0;
   int block = 25;
   std::string gamesOut;
-  std::string headwork = "headwork";
+  std::string headwork = kDefaultHeadwork;
   bool noUseLearned = false;
   bool noWriteLearned = false;
   int gtpTimeout = 30;
-  bool progress = true;
+  bool noProgress = false;
 };
 
-// Returns an error message, or nothing when the arguments are good.
-std::optional<std::string> ParseMatchOptions(const Arguments& args, MatchOptions& options) {
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    const bool hasValue = i + 1 < args.size();
-    auto number = [&](int lowest, int highest, int& value) -> std::optional<std::string> {
-      if (!hasValue || !ParseInt(args[++i], lowest, highest, value)) {
-        return arg + " takes a whole number " + std::to_string(lowest) + ".." +
-               std::to_string(highest);
-      }
-      return std::nullopt;
-    };
-    auto text = [&](std::string& value) -> std::optional<std::string> {
-      if (!hasValue || args[i + 1].empty()) return arg + " needs a value";
-      value = args[++i];
-      return std::nullopt;
-    };
-    std::optional<std::string> error;
-    if (arg == "--opponent") {
-      error = text(options.opponent);
-    } else if (arg == "--games") {
-      error = number(1, kMostGames, options.games);
-    } else if (arg == "--level") {
-      error = number(1, 9, options.level);
-    } else if (arg == "--seed") {
-      error = number(0, std::numeric_limits<int>::max(), options.seed);
-    } else if (arg == "--openings") {
-      error = number(0, kMostOpeningPlies, options.openings);
-    } else if (arg == "--block") {
-      error = number(1, kMostGames, options.block);
-    } else if (arg == "--games-out") {
-      error = text(options.gamesOut);
-    } else if (arg == "--headwork") {
-      error = text(options.headwork);
-    } else if (arg == "--gtp-timeout") {
-      error = number(1, kMostTimeoutSeconds, options.gtpTimeout);
-    } else if (arg == "--no-use-learned") {
-      options.noUseLearned = true;
-    } else if (arg == "--no-write-learned") {
-      options.noWriteLearned = true;
-    } else if (arg == "--no-progress") {
-      options.progress = false;
-    } else {
-      error = "unknown argument " + QuoteArgument(arg);
-    }
-    if (error) return error;
-  }
-  const std::string& opponent = options.opponent;
+// random, level:K or gtp:COMMAND with a command.
+bool IsOpponentName(const std::string& name) {
   int level = 0;
-  const bool good = opponent == "random" ||
-                    (opponent.starts_with("level:") && ParseInt(opponent.substr(6), 1, 9, level)) ||
-                    (opponent.starts_with("gtp:") && opponent.size() > 4);
-  if (!good)
-    return "--opponent takes random, level:K (K 1..9) or gtp:COMMAND, not " +
-           QuoteArgument(opponent);
-  return std::nullopt;
+  return name == "random" ||
+         (name.starts_with("level:") &&
+          ParseInt(name.substr(6), kLowestLevel, kHighestLevel, level)) ||
+         (name.starts_with("gtp:") && name.size() > 4);
 }
 
-int MatchFailure(int gameNumber, const std::string& message) {
-  std::fprintf(stderr, "reversi-cli: match stopped in game %d: %s\n", gameNumber, message.c_str());
-  return 1;
+OptionTable MatchOptionTable(MatchOptions& options) {
+  return {
+      {"--opponent", "WHO", "the computer's opponent",
+       Parsed{[&options](const std::string& name) {
+                if (!IsOpponentName(name)) return false;
+                options.opponent = name;
+                return true;
+              },
+              "random, level:K (K 1..9) or gtp:COMMAND", "random"}},
+      {"--games", "N", "games to play", WholeNumber{&options.games, 1, kMostGames}},
+      {"--level", "N", "the computer's level",
+       WholeNumber{&options.level, kLowestLevel, kHighestLevel}},
+      {"--seed", "S", "seed of the openings and the random opponent",
+       WholeNumber{&options.seed, 0, std::numeric_limits<int>::max()}},
+      {"--openings", "PLIES", "random plies that open each pair of games",
+       WholeNumber{&options.openings, 0, kMostOpeningPlies}},
+      {"--block", "N", "games per summary row", WholeNumber{&options.block, 1, kMostGames}},
+      {"--games-out", "FILE", "one JSON line per game into FILE", Text{&options.gamesOut}},
+      {kHeadworkOption, "DIR", "the folder of logs and learned moves", Text{&options.headwork}},
+      {"--no-use-learned", "", "play without the learned moves", Switch{&options.noUseLearned}},
+      {"--no-write-learned", "", "neither log nor learn", Switch{&options.noWriteLearned}},
+      {"--gtp-timeout", "SECONDS", "the longest wait for a whole answer of the engine",
+       WholeNumber{&options.gtpTimeout, 1, kMostTimeoutSeconds}},
+      {"--no-progress", "", "no progress line on standard error", Switch{&options.noProgress}},
+  };
 }
 
-}  // namespace
+constexpr char kMatchNotes[] =
+    "      COMMAND: a program and its arguments, split at spaces, run without a shell";
 
-int RunMatch(const Arguments& args) {
-  MatchOptions options;
-  if (const std::optional<std::string> error = ParseMatchOptions(args, options)) {
-    return UsageError(*error);
+using FileHandle = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+// What the games run on: the options, the computer as the game plays and the opponent.
+struct MatchSetup {
+  MatchSetup(const MatchOptions& matchOptions, FileHandle games,
+             std::unique_ptr<MatchOpponent> theOpponent)
+      : options(matchOptions),
+        gamesOut(std::move(games)),
+        opponent(std::move(theOpponent)),
+        searcher(MakeGameSearcher()),
+        host(*searcher),
+        store(options.headwork),
+        game(host, store) {
+    host.Attach(game);
   }
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> gamesOut(nullptr, std::fclose);
+
+  MatchOptions options;
+  FileHandle gamesOut;
+  std::unique_ptr<MatchOpponent> opponent;
+  std::unique_ptr<Searcher> searcher;
+  MatchHost host;
+  LearningStore store;
+  Game game;
+};
+
+// The figures of the whole match. Learning may help one colour and hurt the other: the
+// computer copies the winner.
+struct MatchTallies {
+  GameTally all;
+  GameTally asBlack;
+  GameTally asWhite;
+};
+
+// Opens the games file and starts the opponent, then the computer, with the switches set
+// in the order in which a player would use the menu: level, switches. Nothing after
+// saying on standard error why not.
+std::unique_ptr<MatchSetup> SetUpMatch(const MatchOptions& options) {
+  FileHandle gamesOut(nullptr, std::fclose);
   if (!options.gamesOut.empty()) {
     // Close-on-exec ("e"): an engine started later does not inherit the file.
     gamesOut.reset(std::fopen(options.gamesOut.c_str(), "we"));
     if (!gamesOut) {
       std::fprintf(stderr, "reversi-cli: cannot write %s\n",
                    QuoteArgument(options.gamesOut).c_str());
-      return 1;
+      return nullptr;
     }
   }
-
-  const std::uint32_t seed = static_cast<std::uint32_t>(options.seed);
   std::unique_ptr<MatchOpponent> opponent;
   try {
-    opponent = MakeOpponent(options.opponent, seed, options.gtpTimeout);
+    opponent =
+        MakeOpponent(options.opponent, static_cast<std::uint32_t>(options.seed), options.gtpTimeout);
   } catch (const MatchError& error) {
     std::fprintf(stderr, "reversi-cli: %s\n", error.what());
-    return 1;
+    return nullptr;
   }
-  // The openings draw from a stream of their own, so that they are the same whatever the
-  // opponent draws.
-  std::seed_seq openingSeed{seed, 0x6f70656eu};
-  std::mt19937 openingRandom(openingSeed);
-
-  const std::unique_ptr<Searcher> searcher = MakeGameSearcher();
-  MatchHost host(*searcher);
-  LearningStore store(options.headwork);
-  Game game(host, store);
-  host.Attach(game);
-  // The order in which a player would use the menu: level, switches, then the games.
+  auto setup = std::make_unique<MatchSetup>(options, std::move(gamesOut), std::move(opponent));
+  Game& game = setup->game;
   game.SetLevel(options.level);
   if (options.noUseLearned && game.state().useLearned != 0) game.ToggleUseLearned();
   if (options.noWriteLearned && game.state().writeLearned != 0) game.ToggleWriteLearned();
+  return setup;
+}
 
+void PrintMatchHeader(const MatchSetup& setup) {
+  const MatchOptions& options = setup.options;
+  const GameState& state = setup.game.state();
   std::printf(
       "level %d, use learned %s, write learned %s, against %s, %d games, seed %d, "
       "openings %d, headwork %s\n%s\n",
-      options.level, game.state().useLearned != 0 ? "on" : "off",
-      game.state().writeLearned != 0 ? "on" : "off", options.opponent.c_str(), options.games,
-      options.seed, options.openings, options.headwork.c_str(), TallyHeader().c_str());
+      options.level, state.useLearned != 0 ? "on" : "off", state.writeLearned != 0 ? "on" : "off",
+      options.opponent.c_str(), options.games, options.seed, options.openings,
+      options.headwork.c_str(), TallyHeader().c_str());
   std::fflush(stdout);
+}
 
-  GameTally all;
+// Plays every game, a summary row after each block. Returns 0, or 1 after saying on
+// standard error which game stopped the match and why.
+int PlayMatchGames(MatchSetup& setup, MatchTallies& tallies) {
+  const MatchOptions& options = setup.options;
+  // The openings draw from a stream of their own, so that they are the same whatever the
+  // opponent draws.
+  std::seed_seq openingSeed{static_cast<std::uint32_t>(options.seed), 0x6f70656eu};
+  std::mt19937 openingRandom(openingSeed);
   GameTally block;
-  // Learning may help one colour and hurt the other: the computer copies the winner.
-  GameTally asBlack;
-  GameTally asWhite;
   MatchProgress progress(options.games);
   std::vector<int> opening;
   for (int number = 1; number <= options.games; ++number) {
@@ -163,38 +172,68 @@ int RunMatch(const Arguments& args) {
     if (firstOfPair) opening = RandomOpening(openingRandom, options.openings);
     GameRecord record;
     try {
-      record = PlayMatchGame(game, host, *opponent, firstOfPair ? kBlack : kWhite, opening);
+      record = PlayMatchGame(setup.game, setup.host, *setup.opponent,
+                             firstOfPair ? kBlack : kWhite, opening);
     } catch (const MatchError& error) {
-      if (options.progress) progress.Clear();
-      return MatchFailure(number, error.what());
+      if (!options.noProgress) progress.Clear();
+      std::fprintf(stderr, "reversi-cli: match stopped in game %d: %s\n", number, error.what());
+      return 1;
     }
-    if (gamesOut) std::fprintf(gamesOut.get(), "%s\n", GameJson(number, record).c_str());
-    all.Add(record);
+    if (setup.gamesOut) std::fprintf(setup.gamesOut.get(), "%s\n", GameJson(number, record).c_str());
+    tallies.all.Add(record);
     block.Add(record);
-    (record.computerColour == kBlack ? asBlack : asWhite).Add(record);
+    (record.computerColour == kBlack ? tallies.asBlack : tallies.asWhite).Add(record);
     if (block.games() == options.block || number == options.games) {
       const std::string label =
           std::to_string(number - block.games() + 1) + "-" + std::to_string(number);
-      if (options.progress) progress.Clear();
+      if (!options.noProgress) progress.Clear();
       std::printf("%s\n", block.Row(label).c_str());
       std::fflush(stdout);
       block = GameTally();
     }
-    if (options.progress) progress.GameDone(number);
+    if (!options.noProgress) progress.GameDone(number);
   }
-  if (options.progress) progress.Clear();
-  std::printf("%s\n%s\n%s\n", all.Row("all").c_str(), asBlack.Row("as black").c_str(),
-              asWhite.Row("as white").c_str());
+  if (!options.noProgress) progress.Clear();
+  return 0;
+}
+
+// The summary of the whole match, then the opponent told that it is over. Returns 0, or 1
+// when the games file could not be written.
+int ReportMatch(MatchSetup& setup, const MatchTallies& tallies) {
+  std::printf("%s\n%s\n%s\n", tallies.all.Row("all").c_str(),
+              tallies.asBlack.Row("as black").c_str(), tallies.asWhite.Row("as white").c_str());
   try {
-    opponent->Finish();
+    setup.opponent->Finish();
   } catch (const MatchError& error) {
     std::fprintf(stderr, "reversi-cli: %s\n", error.what());
   }
-  if (gamesOut && std::fflush(gamesOut.get()) != 0) {
-    std::fprintf(stderr, "reversi-cli: cannot write %s\n", QuoteArgument(options.gamesOut).c_str());
+  if (setup.gamesOut && std::fflush(setup.gamesOut.get()) != 0) {
+    std::fprintf(stderr, "reversi-cli: cannot write %s\n",
+                 QuoteArgument(setup.options.gamesOut).c_str());
     return 1;
   }
   return 0;
+}
+
+}  // namespace
+
+std::string MatchHelp() {
+  MatchOptions defaults;
+  return CommandHelp("match", MatchOptionTable(defaults), {}, kMatchNotes);
+}
+
+int RunMatch(const Arguments& args) {
+  MatchOptions options;
+  if (const std::optional<std::string> error =
+          ParseOptions("match", args, MatchOptionTable(options))) {
+    return UsageError(*error);
+  }
+  const std::unique_ptr<MatchSetup> setup = SetUpMatch(options);
+  if (!setup) return 1;
+  PrintMatchHeader(*setup);
+  MatchTallies tallies;
+  if (const int failed = PlayMatchGames(*setup, tallies)) return failed;
+  return ReportMatch(*setup, tallies);
 }
 
 }  // namespace reversi::cli

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <string>
 
 #include <thread>
 
@@ -6,6 +7,10 @@
 #include "tools/cli_commands.h"
 
 namespace reversi::cli {
+
+std::string PerftHelp() {
+  return "perft DEPTH\n      the number of move sequences DEPTH plies deep from the start";
+}
 
 int RunPerft(const Arguments& args) {
   int depth = 0;

@@ -9,10 +9,12 @@
 #include "core/board_text.h"
 #include "engine/searcher.h"
 #include "game/game.h"
+#include "game/levels.h"
 #include "game/synchronous_host.h"
 #include "game/transcript.h"
 #include "learning/learning_store.h"
 #include "tools/cli_commands.h"
+#include "tools/cli_options.h"
 #include "ui/board_geometry.h"
 
 namespace reversi::cli {
@@ -23,7 +25,7 @@ namespace {
 using Click = std::optional<int>;
 
 struct PlayOptions {
-  bool humanIsWhite = false;
+  std::string colour = "black";
   std::optional<int> level;
   bool noUseLearned = false;
   bool noWriteLearned = false;
@@ -45,40 +47,34 @@ std::optional<Click> ParseClick(const std::string& text) {
   return Click{ui::SquareAtPixel(px, py)};
 }
 
+OptionTable PlayOptionTable(PlayOptions& options) {
+  return {
+      {"--as", "COLOUR", "the human's colour", Choice{&options.colour, {"black", "white"}}},
+      {"--level", "N", "the computer's level",
+       OptionalWholeNumber{&options.level, kLowestLevel, kHighestLevel,
+                           "the start-up search"}},
+      {"--no-use-learned", "", "play without the learned moves", Switch{&options.noUseLearned}},
+      {"--no-write-learned", "", "neither log nor learn", Switch{&options.noWriteLearned}},
+      {kHeadworkOption, "DIR", "the folder of logs and learned moves", Text{&options.headwork}},
+  };
+}
+
+constexpr char kPlayTrailer[] = "[MOVE ...]";
+constexpr char kPlayNotes[] =
+    "      MOVE: a square a1..h8, clicked at its centre, or a pixel px,py";
+
 // Returns an error message, or nothing when the arguments are good.
 std::optional<std::string> ParsePlayOptions(const Arguments& args, PlayOptions& options) {
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg == "--as") {
-      if (i + 1 == args.size()) return "--as needs black or white";
-      const std::optional<int> colour = ParseColourName(args[++i]);
-      if (!colour) return "--as takes black or white, not " + QuoteArgument(args[i]);
-      options.humanIsWhite = *colour == kWhite;
-    } else if (arg == "--level") {
-      int level = 0;
-      if (i + 1 == args.size() || !ParseInt(args[++i], 1, 9, level)) {
-        return "--level takes a whole number 1..9";
-      }
-      options.level = level;
-    } else if (arg == "--no-use-learned") {
-      options.noUseLearned = true;
-    } else if (arg == "--no-write-learned") {
-      options.noWriteLearned = true;
-    } else if (arg == kHeadworkOption) {
-      const std::optional<std::string> folder = TakeOptionValue(args, i);
-      if (!folder) return "--headwork needs a folder";
-      options.headwork = *folder;
-    } else if (arg.starts_with("--")) {
-      return "unknown option " + QuoteArgument(arg);
-    } else {
-      const std::optional<Click> click = ParseClick(arg);
-      if (!click) {
-        return QuoteArgument(arg) + " is neither a square a1..h8 nor a pixel px,py (0 or more)";
-      }
-      options.clicks.push_back(*click);
-    }
-  }
-  return std::nullopt;
+  return ParseOptions("play", args, PlayOptionTable(options),
+                      [&](const std::string& arg) -> std::optional<std::string> {
+                        const std::optional<Click> click = ParseClick(arg);
+                        if (!click) {
+                          return QuoteArgument(arg) +
+                                 " is neither a square a1..h8 nor a pixel px,py (0 or more)";
+                        }
+                        options.clicks.push_back(*click);
+                        return std::nullopt;
+                      });
 }
 
 // The passes of the game, from its events: who passed, after how many moves.
@@ -129,6 +125,11 @@ void PrintGame(const Game& game, const std::vector<std::string>& results, const 
 
 }  // namespace
 
+std::string PlayHelp() {
+  PlayOptions defaults;
+  return CommandHelp("play", PlayOptionTable(defaults), kPlayTrailer, kPlayNotes);
+}
+
 int RunPlay(const Arguments& args) {
   PlayOptions options;
   if (const std::optional<std::string> error = ParsePlayOptions(args, options)) {
@@ -147,7 +148,7 @@ int RunPlay(const Arguments& args) {
   if (options.noUseLearned && game.state().useLearned != 0) game.ToggleUseLearned();
   // At levels 1 to 4 writing is already off (the window greys the switch there).
   if (options.noWriteLearned && game.state().writeLearned != 0) game.ToggleWriteLearned();
-  if (options.humanIsWhite) {
+  if (options.colour == "white") {
     game.NewGameAsWhite();
   } else {
     game.NewGameAsBlack();

@@ -1,5 +1,6 @@
 // reversi-cli: the headless developer tool (perft, scripted games, searches).
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "core/version.h"
@@ -10,37 +11,22 @@ namespace {
 struct Command {
   std::string_view name;
   int (*run)(const reversi::cli::Arguments&);
-  std::string_view usage;
+  std::string (*usage)();
 };
 
 constexpr Command kCommands[] = {
-    {"match", reversi::cli::RunMatch,
-     "match [--opponent random|level:K|gtp:COMMAND] [--games N] [--level N] [--seed S]\n"
-     "      [--openings PLIES] [--block N] [--games-out FILE] [--headwork DIR]\n"
-     "      [--no-use-learned] [--no-write-learned] [--gtp-timeout SECONDS] [--no-progress]\n"
-     "      COMMAND: a program and its arguments, split at spaces, run without a shell"},
-    {"perft", reversi::cli::RunPerft, "perft DEPTH"},
-    {"play", reversi::cli::RunPlay,
-     "play [--as black|white] [--level N] [--no-use-learned] [--no-write-learned]\n"
-     "      [--headwork DIR] [MOVE ...]\n"
-     "      MOVE: a square a1..h8, clicked at its centre, or a pixel px,py\n"
-     "      DIR: the folder of logs and learned moves (./headwork by default)"},
-    {"search", reversi::cli::RunSearch,
-     "search --board POSITION --computer black|white --move-count N [--level N]\n"
-     "      [--engine reference|fast]\n"
-     "      POSITION: 64 squares of X, O or - (a1 b1 ... h8), a space, X or O to move"},
-    {"solve", reversi::cli::RunSolve,
-     "solve --board POSITION [--all] [--threads 1|2]\n"
-     "      the exact final disc difference for the side to move and a best move;\n"
-     "      square \"pass\" when it must pass, \"none\" when the game is over"},
+    {"match", reversi::cli::RunMatch, reversi::cli::MatchHelp},
+    {"perft", reversi::cli::RunPerft, reversi::cli::PerftHelp},
+    {"play", reversi::cli::RunPlay, reversi::cli::PlayHelp},
+    {"search", reversi::cli::RunSearch, reversi::cli::SearchHelp},
+    {"solve", reversi::cli::RunSolve, reversi::cli::SolveHelp},
 };
 
 void PrintUsage(std::FILE* out) {
   std::fputs("usage: reversi-cli COMMAND [ARGS]\n", out);
   std::fputs("       reversi-cli --help | --version\n", out);
   for (const Command& command : kCommands) {
-    std::fprintf(out, "  reversi-cli %.*s\n", static_cast<int>(command.usage.size()),
-                 command.usage.data());
+    std::fprintf(out, "  reversi-cli %s\n", command.usage().c_str());
   }
 }
 

@@ -13,57 +13,39 @@
 #include "game/game_state.h"
 #include "game/levels.h"
 #include "tools/cli_commands.h"
+#include "tools/cli_options.h"
 
 namespace reversi::cli {
 namespace {
 
 struct SearchOptions {
   std::optional<Board> board;
-  std::optional<int> computerColour;
+  std::string computer;
   std::optional<int> moveCount;
   std::optional<int> level;
   // The game's search unless the reference is asked for.
-  bool referenceEngine = false;
+  std::string engine = "fast";
 };
 
+OptionTable SearchOptionTable(SearchOptions& options) {
+  return {
+      {"--board", "POSITION", "the position", BoardOption(options.board), true},
+      {"--computer", "COLOUR", "the computer's colour, to move",
+       Choice{&options.computer, {"black", "white"}}, true},
+      {"--move-count", "N", "moves played so far: the discs less 4",
+       OptionalWholeNumber{&options.moveCount, 0, kFullBoardMoves, ""}, true},
+      {"--level", "N", "the computer's level",
+       OptionalWholeNumber{&options.level, kLowestLevel, kHighestLevel,
+                           "the start-up search"}},
+      {"--engine", "NAME", "the game's search or the plain reference one",
+       Choice{&options.engine, {"reference", "fast"}}},
+  };
+}
+
 std::optional<std::string> ParseSearchOptions(const Arguments& args, SearchOptions& options) {
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (!arg.starts_with("--")) return "unexpected argument " + QuoteArgument(arg);
-    if (arg != "--board" && arg != "--computer" && arg != "--move-count" && arg != "--level" &&
-        arg != "--engine") {
-      return "unknown option " + QuoteArgument(arg);
-    }
-    if (i + 1 == args.size()) return arg + " needs a value";
-    const std::string& value = args[++i];
-    if (arg == "--board") {
-      options.board = ParsePositionText(value);
-      if (!options.board) {
-        return "--board takes 64 squares of X, O or - (a1, b1, ... h8), a space and X or O "
-               "to move";
-      }
-    } else if (arg == "--computer") {
-      options.computerColour = ParseColourName(value);
-      if (!options.computerColour) return "--computer takes black or white";
-    } else if (arg == "--move-count") {
-      int moveCount = 0;
-      if (!ParseInt(value, 0, 60, moveCount)) return "--move-count takes a whole number 0..60";
-      options.moveCount = moveCount;
-    } else if (arg == "--engine") {
-      if (value != "reference" && value != "fast") return "--engine takes reference or fast";
-      options.referenceEngine = value == "reference";
-    } else {
-      int level = 0;
-      if (!ParseInt(value, kLowestLevel, kHighestLevel, level)) {
-        return "--level takes a whole number 1..9";
-      }
-      options.level = level;
-    }
-  }
-  if (!options.board || !options.computerColour || !options.moveCount) {
-    return "search needs --board, --computer and --move-count";
-  }
-  if (options.board->MoverColour() != *options.computerColour) {
+  if (std::optional<std::string> error = ParseOptions("search", args, SearchOptionTable(options)))
+    return error;
+  if (options.board->MoverColour() != *ParseColourName(options.computer)) {
     return "the side to move in --board must be the --computer colour";
   }
   // Every move of a game adds one disc to the four of the start, and the search's depth
@@ -80,6 +62,11 @@ std::optional<std::string> ParseSearchOptions(const Arguments& args, SearchOptio
 
 }  // namespace
 
+std::string SearchHelp() {
+  SearchOptions defaults;
+  return CommandHelp("search", SearchOptionTable(defaults));
+}
+
 int RunSearch(const Arguments& args) {
   SearchOptions options;
   if (const std::optional<std::string> error = ParseSearchOptions(args, options)) {
@@ -88,13 +75,13 @@ int RunSearch(const Arguments& args) {
   GameState state;
   state.board = *options.board;
   state.moveCount = *options.moveCount;
-  state.humanIsWhite = *options.computerColour == kBlack ? 1 : 0;
+  state.humanIsWhite = options.computer == "black" ? 1 : 0;
   const SearchSettings settings =
       options.level ? SettingsForLevel(*options.level).search : SearchSettings{};
   const SearchRequest request = MakeSearchRequest(state, settings);
 
   const std::unique_ptr<Searcher> searcher =
-      options.referenceEngine ? std::unique_ptr<Searcher>(std::make_unique<ReferenceSearch>())
+      options.engine == "reference" ? std::unique_ptr<Searcher>(std::make_unique<ReferenceSearch>())
                               : std::unique_ptr<Searcher>(std::make_unique<FastSearch>());
   const std::atomic<bool> neverStop{false};
   const auto start = std::chrono::steady_clock::now();

@@ -9,6 +9,7 @@
 #include "engine/endgame_solver.h"
 #include "engine/search_request.h"
 #include "tools/cli_commands.h"
+#include "tools/cli_options.h"
 
 namespace reversi::cli {
 namespace {
@@ -19,30 +20,17 @@ struct SolveOptions {
   int threads = 2;
 };
 
-std::optional<std::string> ParseSolveOptions(const Arguments& args, SolveOptions& options) {
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (!arg.starts_with("--")) return "unexpected argument " + QuoteArgument(arg);
-    if (arg == "--all") {
-      options.everyMove = true;
-      continue;
-    }
-    if (arg != "--board" && arg != "--threads") return "unknown option " + QuoteArgument(arg);
-    if (i + 1 == args.size()) return arg + " needs a value";
-    const std::string& value = args[++i];
-    if (arg == "--board") {
-      options.board = ParsePositionText(value);
-      if (!options.board) {
-        return "--board takes 64 squares of X, O or - (a1, b1, ... h8), a space and X or O "
-               "to move";
-      }
-    } else if (!ParseInt(value, 1, 2, options.threads)) {
-      return "--threads takes 1 or 2";
-    }
-  }
-  if (!options.board) return "solve needs --board";
-  return std::nullopt;
+OptionTable SolveOptionTable(SolveOptions& options) {
+  return {
+      {"--board", "POSITION", "the position", BoardOption(options.board), true},
+      {"--all", "", "the score of every legal move too", Switch{&options.everyMove}},
+      {"--threads", "N", "threads of the search", WholeNumber{&options.threads, 1, 2}},
+  };
 }
+
+constexpr char kSolveNotes[] =
+    "      the exact final disc difference for the side to move and a best move;\n"
+    "      square \"pass\" when it must pass, \"none\" when the game is over";
 
 // A move's name; "pass" when the side to move must pass, "none" when the game is over.
 std::string MoveName(const EndgameSolution& solution, int square) {
@@ -52,9 +40,15 @@ std::string MoveName(const EndgameSolution& solution, int square) {
 
 }  // namespace
 
+std::string SolveHelp() {
+  SolveOptions defaults;
+  return CommandHelp("solve", SolveOptionTable(defaults), {}, kSolveNotes);
+}
+
 int RunSolve(const Arguments& args) {
   SolveOptions options;
-  if (const std::optional<std::string> error = ParseSolveOptions(args, options)) {
+  if (const std::optional<std::string> error =
+          ParseOptions("solve", args, SolveOptionTable(options))) {
     return UsageError(*error);
   }
   EndgameSolver solver(options.threads);

@@ -194,6 +194,29 @@ expect_rejected search --board "$start" --computer black --move-count 1
 expect_rejected search --board 'OX-------------------------------------------------------------- X' \
   --computer black --move-count 0
 
+# Every command reads its options from one table: the same fault, the same words.
+for command in play search solve match; do
+  expect_rejected $command --frobnicate
+  [ "$(cat err)" = "reversi-cli: unknown option '--frobnicate'" ] ||
+    fail "$command: an unknown option said: $(cat err)"
+done
+for command in play search match; do
+  expect_rejected $command --level 10
+  [ "$(cat err)" = "reversi-cli: --level takes a whole number 1..9, not '10'" ] ||
+    fail "$command: a bad level said: $(cat err)"
+  expect_rejected $command --level
+  [ "$(cat err)" = "reversi-cli: --level needs a value: a whole number 1..9" ] ||
+    fail "$command: a missing level said: $(cat err)"
+done
+expect_rejected search --level 3
+[ "$(cat err)" = "reversi-cli: search needs --board, --computer and --move-count" ] ||
+  fail "search without its required options said: $(cat err)"
+# The help lists every option with its values and default, within 80 columns.
+"$cli" --help > out
+[ "$(awk 'length($0) > 80' out)" = "" ] || fail "--help lines wider than 80 columns"
+tr -s ' \n' '  ' < out | grep -q -- "--level N the computer's level (a whole number 1..9; default 5)" ||
+  fail "--help gave no level range"
+
 nl='
 '
 esc=$(printf '\033')
