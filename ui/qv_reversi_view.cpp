@@ -125,9 +125,12 @@ void CQvReversiView::ShowHint() {
 }
 
 void CQvReversiView::OnHintResult(int square, int generation) {
+  // A hint dropped since: its worker was stopped and joined then, and the worker may now be
+  // searching the computer's move, which must not be waited for here.
+  if (generation != hintGeneration_) return;
   worker_.Join();
   hintSearching_ = false;
-  if (closing_ || generation != hintGeneration_) return;
+  if (closing_) return;
   if (IsSquareNumber(square)) marks_.SetHint(square);
   ShowFrame();
   emit gameStateChanged();
