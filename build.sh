@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The one entry point: installs what is missing, builds, and runs the game or the tests.
 #   ./build.sh run    build and start the game
 #   ./build.sh test   build and run every test, also under the sanitizers
@@ -8,13 +9,21 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 JOBS=$(nproc 2>/dev/null || echo 2)
-PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev
-          qt6-base-dev qt6-svg-dev libgl-dev fonts-ipafont-gothic clang libclang-rt-14-dev
-          dpkg-dev file desktop-file-utils appstream)
+# What the player's build needs (`run`): the compiler, the build tools, Qt with its SVG
+# module, and the font the board is drawn in.
+PLAYER_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev fonts-ipafont-gothic)
+# What `package` adds: dpkg-shlibdeps, which cpack uses to work out the package's Depends,
+# and file, with which it finds the binaries.
+PACKAGE_PACKAGES=(dpkg-dev file)
+# What `test` and `fuzz` add: GoogleTest, Clang with its sanitizer and fuzzer runtimes, the
+# validators of the desktop entry and the metainfo, lintian, and man for the manual pages.
+TEST_PACKAGES=(libgtest-dev libgmock-dev clang libclang-rt-14-dev desktop-file-utils appstream
+               lintian man-db)
 
+# install_missing_packages PACKAGE...: installs those not installed yet.
 install_missing_packages() {
   local missing=()
-  for package in "${PACKAGES[@]}"; do
+  for package in "$@"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
       missing+=("$package")
   done
@@ -116,12 +125,12 @@ check_player_start() {
 
 case "${1:-}" in
   run)
-    install_missing_packages
+    install_missing_packages "${PLAYER_PACKAGES[@]}"
     build_player
     exec ./build/ui/qvreversi
     ;;
   test)
-    install_missing_packages
+    install_missing_packages "${PLAYER_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     echo "== The player's build, started headless"
     build_player
     check_player_start
@@ -145,11 +154,11 @@ case "${1:-}" in
     echo "tests: ${PASSED} passed, ${FAILED} failed, ${SKIPPED} skipped"
     ;;
   fuzz)
-    install_missing_packages
+    install_missing_packages "${PLAYER_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     fuzz "${FUZZ_SECONDS:-600}"
     ;;
   package)
-    install_missing_packages
+    install_missing_packages "${PLAYER_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
     build_player
     (cd build && cpack -G DEB)
     ;;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fixed positions that the search benchmarks run on: taken from a few seeded games,
 // from the opening to the endgame, so that every run and every search sees the same set.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A thread that keeps one core busy while a benchmark measures, as another program on a
 // player's desktop would.
 #pragma once

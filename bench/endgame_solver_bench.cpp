@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The endgame solver on the usual speed test of endgame solvers: positions 40 to 44 of the
 // public suite (20 to 23 empty squares), each solved from an empty table, on one thread and
 // on two, then the same with one core kept busy by a spinning thread. Printed per

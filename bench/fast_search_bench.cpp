@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fast search against the reference search, level by level, measured in one run.
 //
 // For each level 1 to 9 the corpus holds positions of seeded random games at every stage:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the reference search at levels 1 to 6 over the fixed benchmark positions, and
 // prints a node-count signature: a change that claims to keep the search as it is must
 // leave the signature unchanged.

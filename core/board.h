@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 8 x 8 board with the side to move, and the rules of Reversi played on it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text forms of a position: the 66-character position text of the developer tools,
 // the 8-line picture used in tests and output, and squares in Othello notation.
 #pragma once

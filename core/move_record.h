@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record of one applied move, enough to take it back exactly.
 #pragma once
 

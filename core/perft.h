@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Leaf counts of the move tree, the standard check of a move generator.
 #pragma once
 

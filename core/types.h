@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names shared by every part of the game: colours and the two numberings of a square.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A position as two 64-bit words, for the fast search and the fast perft.
 #pragma once
 

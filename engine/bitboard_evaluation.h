@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The evaluation of a position on bitboards, equal to Evaluate for every position.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exact solving of endgame positions under the usual rules of the game.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bounds on exact endgame values, shared by the threads of one endgame solve.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score of a position from the computer's side: a higher score is better for the
 // computer. Weights and mobility before the endgame, the disc difference after it.
 #pragma once

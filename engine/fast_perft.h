@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Leaf counts of the move tree on bitboards: the quick form of Perft.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search the game plays with: the reference search's choice, found quickly.
 #pragma once
 

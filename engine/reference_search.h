@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's search exactly as the game has always played it: a fixed-depth
 // minimax over the position with a one-level alpha-beta cut-off. Every faster search
 // must choose the same square as this one, so it stays literal and is the oracle.

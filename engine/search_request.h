@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the computer's search needs to know: a copy of the position and the settings
 // that the evaluation and the depth accounting read.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs one search at a time on a thread of its own, on its own copy of the position.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's search behind one small interface: a copy of the position and the
 // settings in, a square out. The turn logic does not know which search runs.
 #pragma once

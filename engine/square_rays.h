@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lines of squares from each square to the edge of the board, for finding flips.
 #pragma once
 

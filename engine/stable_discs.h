@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Discs that can never be flipped again, whatever is played: an upper bound on the final
 // score that lets the endgame search cut a node without searching it.
 #pragma once

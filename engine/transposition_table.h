@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bounds on search values of positions already searched, for one search at a time.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's turn of Game: a learned move or a search, the move, the repaint, and
 // the computer moving again while the human has to pass.
 #include <cassert>

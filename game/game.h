@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One game between the human and the computer: the commands of the window (new game,
 // click, level, toggles), the end-of-game test and the computer's turn.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the game asks of the window that shows it. Tests and the developer tool fake it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a finished game is decided, announced and learned from.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game state record: the position and everything that one game between the human
 // and the computer keeps. Flags hold 0 or 1.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A host for headless games: the computer's turns and searches run at once, inline on
 // the calling thread, so a click returns only after the computer has answered.
 #pragma once

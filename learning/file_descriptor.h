@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Owning a file descriptor, so that every path out of a file operation closes it.
 #pragma once
 

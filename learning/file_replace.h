@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replacing a small file so that readers and crashes only ever see the old or the new
 // contents, never an empty or half-written file.
 #pragma once

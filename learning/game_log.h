@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game-record logs: every move, just before it is applied, as four records (one per
 // symmetry of the board that keeps the start position) in each of two logs. "w_log" sees
 // every move as a move of white, "b_log" as a move of black; a move of the other colour is

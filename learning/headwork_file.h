@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening files inside the learning directory. Anyone may put a symbolic link,
 // a named pipe or a hard link to another file in place of a log or a learned file between
 // two of the game's operations: a write never goes through a link, an open never waits

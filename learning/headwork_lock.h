@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lock that lets one game at a time hold a learning directory. Two games that log and
 // learn in one directory delete and fill each other's logs, and each learns the other's
 // moves; so only the game holding the lock writes there, and any other only reads.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a learned-move file: one line holding the square number of the move to play.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The learning store: the directory of game-record logs and learned-move files.
 #pragma once
 

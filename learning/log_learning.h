@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Learning at the end of a game: the first records of the winner's log become
 // learned-move files, one per position, each holding the move that the record pairs with
 // it. A damaged record is passed over; it never costs the records after it, and it never

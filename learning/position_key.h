@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The position key: the name under which a learned move is stored. A position (the 64
 // squares and the colour to move) is written as a 65-digit decimal number, the key digit
 // string, and that number is written in base 36.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of reversi-cli. Each takes the arguments after its name, prints its
 // result on standard output and returns the process exit code.
 #pragma once

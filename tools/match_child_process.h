@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An engine program run as a child process that we talk to a line at a time: its standard
 // input and output are one end of a socket pair, its standard error is ours.
 #pragma once

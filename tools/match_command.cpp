@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // reversi-cli match: the computer, exactly as the game plays it (level, learned moves,
 // headwork), against an opponent for many whole games, with figures per block of games.
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One game of a match: the computer plays through the game session as in the window, the
 // opponent through the clicks a human would make.
 #pragma once

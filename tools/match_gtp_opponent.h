@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An opponent that is another engine, spoken to in the common text protocol for board
 // games (GTP): boardsize, clear_board, play, genmove, quit. Squares are written a1..h8
 // (column letter, row number from the top), a pass as "pass".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The host of the computer's game in a match: it runs the computer's turns and searches
 // at once on the calling thread, as SynchronousHost does, and writes down the plies of the
 // game from its events, with where each of the computer's moves came from.

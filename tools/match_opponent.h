@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The other side of a match: it plays the human's part, so its moves reach the game as
 // clicks. Each kind of opponent lives in a file of its own.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The opponents that play inside reversi-cli: a seeded random player and the computer's
 // own search at a fixed level.
 #include <atomic>

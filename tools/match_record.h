@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What one game of a match leaves behind: every ply in order, who made it and, for the
 // computer's moves, where the move came from.
 #pragma once

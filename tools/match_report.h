@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a match tells its user: one JSON line per game, a summary table on standard output
 // one block of games at a time, and a progress line on standard error.
 #pragma once

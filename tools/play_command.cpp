@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // reversi-cli play: one scripted game, played through the same commands as the window.
 #include <array>
 #include <cstdio>

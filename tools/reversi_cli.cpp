@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // reversi-cli: the headless developer tool (perft, scripted games, searches).
 #include <cstdio>
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // reversi-cli search: the computer's search of one position, as its turn would run it.
 #include <atomic>
 #include <chrono>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // reversi-cli solve: the exact result of a position with best play by both sides.
 #include <chrono>
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about box: the icon, the name and version, and an OK button.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's icon, drawn by the game itself so that no binary artwork has to be kept.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The names by which the game presents itself: window title, about box, message boxes.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the squares lie in the window's 400 x 400 board area. The one place where pixels
 // become squares: the window's clicks and reversi-cli's pixel form of a move. Qt-free, so
 // the developer tool shares it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws one full frame of the board: board, hints, border, grid, star points, discs,
 // the learned-move marker and the two disc counts, with the pixels the game has always
 // drawn (GDI's rules reproduced with QPainter, antialiasing off).

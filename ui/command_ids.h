@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command numbers of the menu items, fixed numbers so that the items are named the
 // same way everywhere, tests included.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's command line: --help, --version and --headwork DIR, beside the options that
 // Qt itself takes (-platform, -style, ...), which QApplication has removed by then.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the window keeps its headwork folder: in the user's data folder, as Linux desktop
 // programs do, not in whatever working directory the desktop started it in.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qvreversi: the game's window.
 #include <QtGlobal>
 

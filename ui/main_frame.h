@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: the menu bar above the 400 x 400 board, fixed in size.
 #pragma once
 

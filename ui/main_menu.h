@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu bar: its items with their texts and command numbers, what each item does, and
 // the rules that check and grey them.
 #pragma once

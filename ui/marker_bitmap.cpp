@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/marker_bitmap.h"
 
 #include <QPainter>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The learned-move marker: a yellow star and its mask, side by side in one image.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application: its name, version and icon, and its one main window.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board view: the 400 x 400 widget that shows the game and plays it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the game's icon for the desktop's icon theme, drawn by the window's own icon code:
 //   qvreversi-icon SIZE FILE   a PNG of SIZE x SIZE pixels
 //   qvreversi-icon svg FILE    the scalable picture (built when Qt's SVG module is there)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the fuzz targets share: a scratch store, a game host that aborts on any repaint
 // that no legal move explains, and a deterministic way to reach many positions.
 #pragma once

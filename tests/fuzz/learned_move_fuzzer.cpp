@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the learned-move file of a position reached by a seeded game.
 // The lookup must report exactly the square that the first line's leading number names
 // when that square is legal there, and nothing otherwise; the computer's turn must then

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Learns from an arbitrary log, then plays the opening of a game on what was learned (the
 // positions that games learn come from their first fifteen moves). Nothing may crash;
 // every learned-move file must name a position in which its move is legal for the colour

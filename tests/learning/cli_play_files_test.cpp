@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // reversi-cli play end to end: the logs and learned-move files that it leaves in the
 // working directory's "headwork" are exactly what the rules give for the game it played.
 #include <stdio.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game on a learning store of its own, driven headless: the computer takes the first
 // legal square without searching, and the human clicks the square a player picks.
 #pragma once

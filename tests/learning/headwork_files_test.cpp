@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the learning folder holds between two of a game's operations is anyone's to change:
 // a link or a pipe in place of a log is never written through and never waited for, the
 // holder clears the temporary files a killed game left, and logs that cannot be deleted

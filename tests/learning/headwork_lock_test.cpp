@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One game at a time holds a learning folder: a second game beside it, in another process
 // or in the same one, reads learned moves but deletes, logs and learns nothing, so the
 // holder learns exactly what it would alone. The lock dies with its holder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games through the learning store: what a finished game leaves behind, and what
 // the next game does with it.
 #include <unistd.h>

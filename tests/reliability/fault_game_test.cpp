@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Games whose store is damaged while they are played: logs cut or swollen, logs gone or
 // turned into directories or pipes, the whole directory replaced by a plain file, a full disk.
 // Every time the game goes on to its result with legal moves only, nothing that an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Many whole games in one learning directory, as a player's "headwork" sees them over the
 // years: both colours, levels 1 to 3, learning on and off, a random human or a weak
 // searching one, illegal clicks and abandoned games. After every game the directory must

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clicks on the board as the window makes them: the pixel turned into its square by the
 // window's own rule, then handed to the game.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The public endgame positions with known exact results, read from tests/data/*.obf.
 //
 // One position a line: the 66-character position text, ';', then moves with their exact

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A host for driving whole games headless: it records what the game asked of the window
 // and answers searches synchronously through a function the test chooses.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Limits the size of files this process may write, so that writes fail as on a full disk
 // (EFBIG instead of ENOSPC), and puts the limit and the signal back afterwards.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the files that a finished or unfinished game left in its directory against the
 // rules, without trusting the game that wrote them: the game is rebuilt move by move from
 // the first record of each move in black's log.

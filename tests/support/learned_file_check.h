@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An independent check of the learning store's files: the position that a learned-move
 // file's name encodes, and whether the file holds a move that is legal there. Nothing
 // here uses the store's own key code, so the check does not trust what it checks.

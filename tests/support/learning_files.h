@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small file helpers for the learning tests: whole files as bytes, and lines of a log.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Watches the positions that a game shows, one repaint after another, and says when a
 // repaint shows something that no legal move could have made. It relies only on the
 // board's rules, not on the game's turn logic, so it catches a move played on an occupied

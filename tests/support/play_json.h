@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the fields that tests need from the one JSON line of `reversi-cli play`. The line
 // is flat and written by the program itself, so plain string search is enough here.
 #pragma once

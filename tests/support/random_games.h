@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Positions from seeded random games, for tests and benchmarks that compare searches.
 #pragma once
 

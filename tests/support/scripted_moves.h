@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Simple, predictable players for scripted games: the first or the last legal square in
 // square-number order, or kNoMove when the side to move has none.
 #pragma once

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end checks of reversi-cli: its outputs are contracts, its errors exit with 2, and
 # output that cannot be written exits with 1.
 # Usage: cli_test.sh PATH/TO/reversi-cli

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // reversi-cli match end to end: the summary of a seeded match, learned moves counted as
 // the game plays them, the protocol opponent, and opponents that fail.
 #include <signal.h>

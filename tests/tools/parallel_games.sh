@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A measurement, not part of ctest: two reversi-cli play games side by side in one folder,
 # PAIRS times, the second started 0 to 40 ms after the first, at random levels and colours
 # with a human who clicks the squares in a random order. Each pair is checked by

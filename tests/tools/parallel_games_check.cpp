@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks a learning folder after two reversi-cli play games ran side by side in it (see
 // parallel_games.sh): the logs must be exactly one whole game of a game that held the
 // folder, every learned file must be sound, and with one holder the folder must hold what

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small engine that speaks the text protocol for board games, for the match tests: it
 // keeps the board with the library's rules, plays the first legal square in square order,
 // and can be told to fail in the ways a real engine might.

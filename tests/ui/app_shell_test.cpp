@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application set-up: its names, its icon, its command line, and the one window it
 // opens on the headwork folder in the user's data folder or the one --headwork names.
 #include <filesystem>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pixels of the board view's frames: the first frame, the hints, the marker and the
 // count lines, checked on the view's own back buffer and on frames drawn directly.
 #include <QFontMetrics>

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # qvreversi's command line as a player types it: --version and --help answer on standard
 # output without a display, a command line it does not understand exits with 2.
 # Usage: command_line_test.sh PATH/TO/qvreversi

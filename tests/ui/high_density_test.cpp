@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board on a high-density screen: at a device pixel ratio of 2 (a 200 % desktop) the
 // back buffer has the screen's resolution, and the board's shapes keep their places while
 // their edges and the count text get the detail of a drawing made at that resolution.

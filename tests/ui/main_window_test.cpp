@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window driven as the user drives it: its frame, the menu with its checks and
 // greying, clicks that play, the result box, the about box and closing mid-search.
 #include <QDialog>

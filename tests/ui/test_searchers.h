@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small searches for driving the window in tests: quick and predictable, or one that
 // thinks until it is told to stop.
 #pragma once

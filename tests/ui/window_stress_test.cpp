@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window under hurried or impatient use: clicks showered on the board while the
 // computer thinks, a new-game command chosen twice before the first has settled, and the
 // window closed during a deep search or during the result box. Each time the game stays
