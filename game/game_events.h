@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a game tells those who watch it: a move played, a pass, the game over, a take-back.
 // The window, reversi-cli and the match learn what happened from these, never by comparing
 // boards between frames.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One move of the game as the game keeps it: what the observers were told, and the
 // position it was played in (what the logs record and a take-back returns to).
 #pragma once

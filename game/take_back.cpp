@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Taking back the human's last move (待った): the game returns to the human's turn before
 // it, and the logs to the moves of the game as it then stands.
 #include <vector>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game in the common transcript notation: its moves one after another, column letter and
 // row number each ("f5d6c3..."), passes left out since the rules make them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options of reversi-cli's commands, read from one table per command: each row names
 // an option, the value it takes and where the value goes, so that every command rejects,
 // quotes and explains a bad option the same way, and --help lists the same rows.

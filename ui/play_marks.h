@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the board marks for the player beyond the designed frame, kept from the game's
 // events: the last move played, the hint, and who has just had to pass.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's added switches keep their state between runs, in the user's settings; the
 // designed switches start at their defaults every time, as they always have.
 #pragma once

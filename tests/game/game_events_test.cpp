@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the game tells its observers: every move with its colour, square and origin, the
 // passes while the game is on, the end with its result, in the order they happen.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Taking back the human's last move: the game returns to the human's turn before it, and
 // the logs hold exactly the moves of the game as it now stands, so that a finished game
 // learns what the same game without its take-backs learns.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A board written as eight rows in a test ('X' black, 'O' white, '.' empty; white space
 // ignored), with the side to move given apart. A picture that is not a board throws, which
 // fails the test that wrote it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs reversi-cli as a script would (tests that link it define REVERSI_CLI_PATH): in a
 // directory of the test's, its output and its errors kept apart.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The events a game told, written as short lines in order, for tests to compare:
 // "new", "X d3 human" / "O c3 search" / "O a1 learned", "pass X", "over win 40-24",
 // "back 2".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One headless game on a learning store in a temporary folder: the host answers the
 // computer's searches with the reference search (a test may answer them itself), and a
 // log records the game's events.

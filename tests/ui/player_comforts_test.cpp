@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window adds for the player: the last-move marker, the pass notice, take-back,
 // the hint, keyboard play and the record of finished games. With the switches off, every
 // frame is the designed one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Driving the window as a player does in the Qt tests: clicks on legal squares, whole
 // games to their end, result boxes closed as they appear.
 #pragma once
