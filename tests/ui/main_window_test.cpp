@@ -19,10 +19,11 @@
 #include "ui/main_menu.h"
 #include "ui/qv_reversi_view.h"
 #include "window_driving.h"
+#include "window_fixture.h"
 
 namespace reversi::ui {
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject, protected WindowFixture {
   Q_OBJECT
 
  private slots:
@@ -42,24 +43,14 @@ class MainWindowTest : public QObject {
   void closingDuringTheResultBoxStartsNoFurtherSearch();
   void closingDuringTheGamesDeepestSearchExitsPromptly();
   void aSecondWindowOnOneFolderSaysSoInItsTitleAndLearnsNothing();
-
- private:
-  CMainFrame& MakeFrame(std::unique_ptr<Searcher> searcher) {
-    frame_ = std::make_unique<CMainFrame>(dir_->path() / "headwork", std::move(searcher));
-    return *frame_;
-  }
-
-  std::unique_ptr<reversi::testing::TempDir> dir_;
-  std::unique_ptr<CMainFrame> frame_;
 };
 
 void MainWindowTest::init() {
-  dir_ = std::make_unique<reversi::testing::TempDir>();
+  StartWindowTest();
 }
 
 void MainWindowTest::cleanup() {
-  frame_.reset();
-  dir_.reset();
+  FinishWindowTest();
 }
 
 void MainWindowTest::windowIsFixedWithA400PixelBoard() {

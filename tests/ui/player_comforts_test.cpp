@@ -25,6 +25,7 @@
 #include "ui/marker_bitmap.h"
 #include "ui/qv_reversi_view.h"
 #include "window_driving.h"
+#include "window_fixture.h"
 
 namespace reversi::ui {
 namespace {
@@ -80,15 +81,12 @@ void SetUpPosition(CQvReversiView& view, const char* picture, int moveCount, int
 
 }  // namespace
 
-class PlayerComfortsTest : public QObject {
+class PlayerComfortsTest : public QObject, protected WindowFixture {
   Q_OBJECT
 
  private slots:
-  void init() { dir_ = std::make_unique<reversi::testing::TempDir>(); }
-  void cleanup() {
-    frame_.reset();
-    dir_.reset();
-  }
+  void init() { StartWindowTest(); }
+  void cleanup() { FinishWindowTest(); }
 
   void lastMoveMarkerIsOffByDefaultAndMarksEitherSidesMove();
   void lastMoveMarkerShowsTheHumansMoveWhileTheComputerThinks();
@@ -98,15 +96,6 @@ class PlayerComfortsTest : public QObject {
   void hintIsTheSearchsMoveUntilTheNextMove();
   void keyboardMovesEqualClicks();
   void finishedGamesAreRecordedAndTheTranscriptCopied();
-
- private:
-  CMainFrame& MakeFrame(std::unique_ptr<Searcher> searcher) {
-    frame_ = std::make_unique<CMainFrame>(dir_->path() / "headwork", std::move(searcher));
-    return *frame_;
-  }
-
-  std::unique_ptr<reversi::testing::TempDir> dir_;
-  std::unique_ptr<CMainFrame> frame_;
 };
 
 void PlayerComfortsTest::lastMoveMarkerIsOffByDefaultAndMarksEitherSidesMove() {
