@@ -3,7 +3,7 @@
 # The one entry point: installs what is missing, builds, and runs the game or the tests.
 #   ./build.sh run    build and start the game
 #   ./build.sh test   build and run every test, also under the sanitizers
-#   ./build.sh fuzz   run the fuzzers for longer
+#   ./build.sh fuzz [SECONDS]  run each fuzzer for SECONDS (600 unless told)
 #   ./build.sh package  build the player's build and make its Debian package in build/
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -64,8 +64,10 @@ run_tests() {
   return "$status"
 }
 
-# fuzz SECONDS: runs every fuzz target for SECONDS from the seeds and its kept corpus.
-# A crash or a sanitizer report stops the run with a failure.
+# fuzz SECONDS: runs every fuzz target for SECONDS from the corpus kept in the repository
+# (tests/fuzz/corpus/TARGET, read only) and the inputs found by earlier runs
+# (build-fuzz/corpus/TARGET, where new ones go). A crash or a sanitizer report stops the
+# run with a failure; the last lines give the executions and executions per second.
 fuzz() {
   local seconds=$1
   build build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
@@ -74,9 +76,12 @@ fuzz() {
   for target in learned_move log_learning; do
     echo "-- fuzzing ${target} for ${seconds} s"
     mkdir -p "build-fuzz/corpus/${target}"
-    "./build-fuzz/tests/fuzz/${target}_fuzzer" -max_total_time="$seconds" -print_final_stats=1 \
+    # Inputs up to twice a whole game's log.
+    "./build-fuzz/tests/fuzz/${target}_fuzzer" -max_total_time="$seconds" -max_len=8192 \
+      -print_final_stats=1 \
       -artifact_prefix="build-fuzz/${target}-" \
-      "build-fuzz/corpus/${target}" "tests/fuzz/seeds/${target}" 2>&1 | grep -E "^(#|stat::number_of_executed_units|==|SUMMARY)" | tail -n 4
+      "build-fuzz/corpus/${target}" "tests/fuzz/corpus/${target}" 2>&1 |
+      grep -E "^(stat::number_of_executed_units|stat::average_exec_per_sec|==|SUMMARY)" | tail -n 4
     [ "${PIPESTATUS[0]}" -eq 0 ] || { echo "fuzz target ${target} failed"; exit 1; }
   done
 }
@@ -155,7 +160,14 @@ case "${1:-}" in
     ;;
   fuzz)
     install_missing_packages "${PLAYER_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
-    fuzz "${FUZZ_SECONDS:-600}"
+    seconds=${2:-${FUZZ_SECONDS:-600}}
+    case $seconds in
+      '' | *[!0-9]*)
+        echo "usage: $0 fuzz [SECONDS]" >&2
+        exit 2
+        ;;
+    esac
+    fuzz "$seconds"
     ;;
   package)
     install_missing_packages "${PLAYER_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
@@ -163,7 +175,7 @@ case "${1:-}" in
     (cd build && cpack -G DEB)
     ;;
   *)
-    echo "usage: $0 run|test|fuzz|package" >&2
+    echo "usage: $0 run|test|fuzz [SECONDS]|package" >&2
     exit 2
     ;;
 esac

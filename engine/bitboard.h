@@ -66,11 +66,23 @@ inline Bitboard Flips(Bitboard player, Bitboard opponent, int square) {
          towardsLower(4) | towardsLower(5) | towardsLower(6) | towardsLower(7);
 }
 
+// The discs of a position seen from its side to move, as the searches pass them around.
+struct Discs {
+  Bitboard player = 0;
+  Bitboard opponent = 0;
+};
+
+// The discs after `player` puts a disc on `square` and turns `flipped` (its flips there),
+// seen from the side that moves next: the one way every search makes a child position.
+inline Discs ChildDiscs(Bitboard player, Bitboard opponent, int square, Bitboard flipped) {
+  return {opponent ^ flipped, player | flipped | SquareBit(square)};
+}
+
 // The position after the side to move plays the legal `square`; the other side moves next.
 inline BitPosition PlayMove(const BitPosition& position, int square) {
-  const Bitboard flipped = Flips(position.player, position.opponent, square);
-  return {position.opponent ^ flipped, position.player | flipped | SquareBit(square),
-          position.whiteToMove == 0 ? 1 : 0};
+  const Discs child = ChildDiscs(position.player, position.opponent, square,
+                                 Flips(position.player, position.opponent, square));
+  return {child.player, child.opponent, position.whiteToMove == 0 ? 1 : 0};
 }
 
 // The same discs with the other side to move.

@@ -22,6 +22,7 @@ BitboardEvaluator::BitboardEvaluator(const EvaluationContext& context)
       weightClasses_[classes++] = {weight, 0};
     }
     weightClasses_[i].squares |= SquareBit(square);
+    if (weight > 0) positiveSquares_ |= SquareBit(square);
   }
   assert(classes == weightClasses_.size());
 }

@@ -36,24 +36,38 @@ class BitboardEvaluator {
 
   bool discRegime() const { return discRegime_; }
 
- private:
-  struct WeightClass {
-    int weight;
-    Bitboard squares;
-  };
-
+  // The sum of the weights of the squares of `discs`.
   int WeightsOf(Bitboard discs) const {
     int sum = 0;
     for (const WeightClass& weightClass : weightClasses_)
       sum += weightClass.weight * PopCount(discs & weightClass.squares);
     return sum;
   }
+  // The same with every weight counted as positive: the most that the squares of `squares`
+  // can add to or take from a score.
+  int MagnitudesOf(Bitboard squares) const {
+    int sum = 0;
+    for (const WeightClass& weightClass : weightClasses_) {
+      const int magnitude = weightClass.weight < 0 ? -weightClass.weight : weightClass.weight;
+      sum += magnitude * PopCount(squares & weightClass.squares);
+    }
+    return sum;
+  }
+  // The squares whose weight is above zero.
+  Bitboard positiveSquares() const { return positiveSquares_; }
+
+ private:
+  struct WeightClass {
+    int weight;
+    Bitboard squares;
+  };
 
   bool discRegime_;
   int mobilityWeight_;
   bool computerIsWhite_;
   // The squares of each non-zero weight: seven classes instead of 64 products.
   std::array<WeightClass, 7> weightClasses_{};
+  Bitboard positiveSquares_ = 0;
 };
 
 }  // namespace reversi

@@ -4,10 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <mutex>
-#include <system_error>
-#include <thread>
 
-#include "engine/node_search.h"
+#include "engine/helper_pool.h"
 #include "engine/search_request.h"
 #include "engine/stable_discs.h"
 
@@ -19,18 +17,21 @@ constexpr int kShallowEmpties = 8;
 // From this many empty squares on, a node first looks for a child that the table already
 // knows to refute it.
 constexpr int kMinEnhancedCutoffEmpties = 12;
-// From this many empty squares on, a principal-variation node shares its moves with the
-// helper: below, the work of a node is over before a thread would have started.
+// From this many empty squares on, a node shares its moves with idle threads: below, the
+// work of a node is over before another thread would have joined.
 constexpr int kMinSplitEmpties = 12;
 // Beyond every score; an absent bound in the table.
 constexpr int kNoBound = 127;
 constexpr int kBelowAll = -EndgameSearch::kMaxScore - 1;
+// What ListMoves returns when no child refutes the node.
+constexpr int kNoRefutation = kNoBound;
 
 constexpr Bitboard kCorners = 0x8100000000000081ULL;
 // The squares next to a corner, which give it away, and all the others.
 constexpr Bitboard kNextToCorners = 0x42C300000000C342ULL;
 constexpr Bitboard kPlainSquares = ~(kCorners | kNextToCorners);
-constexpr int kMobilityWeight = 16;
+// What each reply left to the opponent costs a move in the fastest-first order.
+constexpr int kReplyWeight = 16;
 constexpr int kPotentialWeight = 2;
 constexpr int kCornerMoveBonus = 12;
 constexpr std::array<Bitboard, 4> kQuadrants = {0x000000000F0F0F0FULL, 0x00000000F0F0F0F0ULL,
@@ -68,7 +69,7 @@ Bitboard NextTo(Bitboard discs, Bitboard empty) {
 int FastestFirstKey(Bitboard childPlayer, Bitboard childOpponent, Bitboard replies, int square,
                     Bitboard oddQuadrants) {
   const Bitboard empty = ~(childPlayer | childOpponent);
-  return kMobilityWeight * (PopCount(replies) + 2 * PopCount(replies & kCorners)) +
+  return kReplyWeight * (PopCount(replies) + 2 * PopCount(replies & kCorners)) +
          kPotentialWeight * PopCount(NextTo(childOpponent, empty)) -
          ((oddQuadrants & SquareBit(square)) != 0 ? 1 : 0) -
          ((kCorners & SquareBit(square)) != 0 ? kCornerMoveBonus : 0);
@@ -76,19 +77,91 @@ int FastestFirstKey(Bitboard childPlayer, Bitboard childOpponent, Bitboard repli
 
 }  // namespace
 
-// The moves of a principal-variation node after its first, searched by two threads.
-struct EndgameSearch::SplitPoint {
-  Bitboard player;
-  Bitboard opponent;
+// The moves of a node after its first, offered to every idle thread. Each thread that
+// joins takes moves one at a time with a search of its own; the window narrows as they
+// report. A move that beats beta cuts the node off: every search below it then stops.
+struct EndgameSearch::SplitPoint final : SharedWork {
+  // The node's state when its owner, `by`, offers the moves left in `list`.
+  SplitPoint(const EndgameSearch& by, Bitboard nodePlayer, Bitboard nodeOpponent, MoveList& list,
+             int movesLeft, int nodeAlpha, int nodeBeta, int bestSoFar, int bestSquareSoFar)
+      : SharedWork(by.parentSplit_),
+        owner(by),
+        parent(by.parentSplit_),
+        player(nodePlayer),
+        opponent(nodeOpponent),
+        beta(nodeBeta),
+        slack(by.slack_),
+        moves(list),
+        remaining(movesLeft),
+        alpha(nodeAlpha),
+        best(bestSoFar),
+        bestSquare(bestSquareSoFar) {}
+
+  void Help() override;
+  bool HasWork() const override {
+    const std::lock_guard<std::mutex> lock(mutex);
+    return remaining > 0 && alpha < beta && !stopped;
+  }
+
+  // Whose table, scoring, stop flag and pool the searches of the pieces share.
+  const EndgameSearch& owner;
+  const SplitPoint* const parent;
+  const Bitboard player;
+  const Bitboard opponent;
+  const int beta;
+  const int slack;
+  // Read by every search below at every node: a line of its own, which no lock shares.
+  alignas(64) std::atomic<bool> cutOff{false};
+
+  alignas(64) mutable std::mutex mutex;
+  // Under the mutex.
   MoveList& moves;
   int remaining;
   int alpha;
-  const int beta;
   int best;
   int bestSquare;
-  int slack;
-  std::mutex mutex;
+  std::uint64_t nodes = 0;
+  // A search of a piece was stopped: the node's value is meaningless.
+  bool stopped = false;
 };
+
+void EndgameSearch::SplitPoint::Help() {
+  EndgameSearch search(owner, *this);
+  for (;;) {
+    MoveList::Move move;
+    int windowAlpha = 0;
+    {
+      const std::lock_guard<std::mutex> lock(mutex);
+      if (remaining == 0 || alpha >= beta || stopped) break;
+      move = moves.TakeBest();
+      --remaining;
+      windowAlpha = alpha;
+    }
+    const int value = search.SearchSplitMove(*this, move, windowAlpha);
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (search.stopped()) {
+      // Cut off here, the node's value stands; stopped otherwise, it is lost.
+      if (!cutOff.load(std::memory_order_relaxed)) stopped = true;
+      break;
+    }
+    if (value > best) {
+      best = value;
+      bestSquare = move.square;
+      if (value > alpha) alpha = value;
+      if (alpha >= beta) cutOff.store(true, std::memory_order_relaxed);
+    }
+  }
+  const std::lock_guard<std::mutex> lock(mutex);
+  nodes += search.nodes();
+}
+
+EndgameSearch::EndgameSearch(const EndgameSearch& owner, const SplitPoint& split)
+    : table_(owner.table_),
+      scoring_(owner.scoring_),
+      helpers_(owner.helpers_),
+      parentSplit_(&split),
+      stop_(owner.stop_.flag()),
+      slack_(split.slack) {}
 
 int EndgameSearch::Search(Bitboard player, Bitboard opponent, int depth, bool passed, int alpha,
                           int beta, int* bestSquare) {
@@ -136,9 +209,9 @@ int EndgameSearch::Limited(Bitboard player, Bitboard opponent, int depth, int al
   int best = kBelowAll;
   for (Bitboard rest = moves; rest != 0; rest &= rest - 1) {
     const int square = FirstSquare(rest);
-    const Bitboard flipped = Flips(player, opponent, square);
-    const int value = -Limited(opponent ^ flipped, player | flipped | SquareBit(square), depth - 1,
-                               -beta, -std::max(alpha, best), false);
+    const Discs child = ChildDiscs(player, opponent, square, Flips(player, opponent, square));
+    const int value =
+        -Limited(child.player, child.opponent, depth - 1, -beta, -std::max(alpha, best), false);
     if (value > best) {
       best = value;
       if (best >= beta) break;
@@ -170,48 +243,29 @@ int EndgameSearch::Pvs(Bitboard player, Bitboard opponent, int alpha, int beta, 
     tableSquare = entry.bestSquare;
   }
 
-  const Bitboard odd = OddQuadrants(empty);
   MoveList list;
-  for (Bitboard rest = moves; rest != 0; rest &= rest - 1) {
-    const int square = FirstSquare(rest);
-    const Bitboard flipped = Flips(player, opponent, square);
-    const Bitboard childPlayer = opponent ^ flipped;
-    const Bitboard childOpponent = player | flipped | SquareBit(square);
-    const Bitboard replies = LegalMoves(childPlayer, childOpponent);
-    list.Add({square,
-              square == tableSquare
-                  ? -kNoBound
-                  : FastestFirstKey(childPlayer, childOpponent, replies, square, odd),
-              flipped, replies});
-  }
+  ListMoves(player, opponent, moves, depth, tableSquare, false, alpha, list);
 
   const int originalAlpha = alpha;
   int best = kBelowAll;
   int bestMove = kNoMove;
-  int remaining = list.count();
-  while (remaining > 0) {
-    if (best > kBelowAll && empties >= kMinSplitEmpties && remaining > 1 &&
-        helper_.load(std::memory_order_acquire) != nullptr) {
-      SplitPoint split{player, opponent, list, remaining, alpha, beta, best, bestMove, slack_, {}};
-      if (!SearchSplit(split)) return 0;
-      best = split.best;
-      bestMove = split.bestSquare;
+  for (int remaining = list.count(); remaining > 0; --remaining) {
+    if (ShouldSplit(empties, remaining, best)) {
+      if (!Split(player, opponent, list, remaining, alpha, beta, best, bestMove)) return 0;
       break;
     }
     const MoveList::Move& move = list.TakeBest();
-    --remaining;
-    const Bitboard childPlayer = opponent ^ move.flipped;
-    const Bitboard childOpponent = player | move.flipped | SquareBit(move.square);
+    const Discs child = ChildDiscs(player, opponent, move.square, move.flipped);
     int value = 0;
     if (best == kBelowAll) {
-      value = -Pvs(childPlayer, childOpponent, -beta, -alpha, false);
+      value = -Pvs(child.player, child.opponent, -beta, -alpha, false);
     } else {
-      value = -Nws(childPlayer, childOpponent, -alpha - 1, false);
+      value = -Nws(child.player, child.opponent, -alpha - 1, false);
       if (value > alpha && value < beta) {
-        value = -Pvs(childPlayer, childOpponent, -beta, -alpha, false);
+        value = -Pvs(child.player, child.opponent, -beta, -alpha, false);
       }
     }
-    if (stopped_) return 0;
+    if (stopped()) return 0;
     if (value > best) {
       best = value;
       bestMove = move.square;
@@ -225,53 +279,66 @@ int EndgameSearch::Pvs(Bitboard player, Bitboard opponent, int alpha, int beta, 
   return best;
 }
 
-bool EndgameSearch::SearchSplit(SplitPoint& split) {
-  EndgameSearch* const helper = helper_.load(std::memory_order_relaxed);
-  // One split at a time: below this one this thread searches alone, until the helper has
-  // run out of moves here and hands itself back for a split further down.
-  helper_.store(nullptr, std::memory_order_relaxed);
-  helper->slack_ = slack_;
-  std::thread second;
-  try {
-    second = std::thread([this, helper, &split] {
-      helper->WorkOn(split);
-      helper_.store(helper, std::memory_order_release);
-    });
-  } catch (const std::system_error&) {
-    // No second thread: this one does all the work.
+int EndgameSearch::ListMoves(Bitboard player, Bitboard opponent, Bitboard moves, int depth,
+                             int tableSquare, bool lookForRefutation, int alpha, MoveList& list) {
+  const Bitboard odd = OddQuadrants(~(player | opponent));
+  for (Bitboard rest = moves; rest != 0; rest &= rest - 1) {
+    const int square = FirstSquare(rest);
+    const Bitboard flipped = Flips(player, opponent, square);
+    const Discs child = ChildDiscs(player, opponent, square, flipped);
+    if (lookForRefutation) {
+      EndgameTable::Entry entry;
+      if (table_.Find(child.player, child.opponent, depth - 1, entry) && -entry.upper > alpha) {
+        return -entry.upper;
+      }
+    }
+    const Bitboard replies = LegalMoves(child.player, child.opponent);
+    list.Add({square,
+              square == tableSquare
+                  ? -kNoBound
+                  : FastestFirstKey(child.player, child.opponent, replies, square, odd),
+              flipped, replies});
   }
-  WorkOn(split);
-  if (second.joinable()) second.join();
-  helper_.store(helper, std::memory_order_relaxed);
-  if (helper->stopped_) stopped_ = true;
-  return !stopped_;
+  return kNoRefutation;
 }
 
-void EndgameSearch::WorkOn(SplitPoint& split) {
-  for (;;) {
-    MoveList::Move move;
-    int alpha = 0;
-    {
-      const std::lock_guard<std::mutex> lock(split.mutex);
-      if (split.remaining == 0 || split.alpha >= split.beta || stopped_) return;
-      move = split.moves.TakeBest();
-      --split.remaining;
-      alpha = split.alpha;
-    }
-    const Bitboard childPlayer = split.opponent ^ move.flipped;
-    const Bitboard childOpponent = split.player | move.flipped | SquareBit(move.square);
-    int value = -Nws(childPlayer, childOpponent, -alpha - 1, false);
-    if (value > alpha && value < split.beta && !stopped_) {
-      value = -Pvs(childPlayer, childOpponent, -split.beta, -alpha, false);
-    }
-    if (stopped_) return;
-    const std::lock_guard<std::mutex> lock(split.mutex);
-    if (value > split.best) {
-      split.best = value;
-      split.bestSquare = move.square;
-      if (value > split.alpha) split.alpha = value;
-    }
+// Once the first move has not settled the node, the others likely will not either: all
+// of them will be searched, so idle threads may as well take some.
+bool EndgameSearch::ShouldSplit(int empties, int remaining, int best) const {
+  return best > kBelowAll && empties >= kMinSplitEmpties && remaining > 1 &&
+         helpers_ != nullptr && helpers_->SomeoneIdle();
+}
+
+bool EndgameSearch::Split(Bitboard player, Bitboard opponent, MoveList& list, int remaining,
+                          int alpha, int beta, int& best, int& bestMove) {
+  SplitPoint split(*this, player, opponent, list, remaining, alpha, beta, best, bestMove);
+  helpers_->Share(split);
+  // Every other thread has left the split: its fields are this thread's again.
+  nodes_ += split.nodes;
+  if (split.stopped) {
+    stop_.Stop();
+    return false;
   }
+  best = split.best;
+  bestMove = split.bestSquare;
+  return true;
+}
+
+int EndgameSearch::SearchSplitMove(const SplitPoint& split, const MoveList::Move& move,
+                                   int alpha) {
+  const Discs child = ChildDiscs(split.player, split.opponent, move.square, move.flipped);
+  int value = -Nws(child.player, child.opponent, -alpha - 1, false);
+  if (value > alpha && value < split.beta && !stopped()) {
+    value = -Pvs(child.player, child.opponent, -split.beta, -alpha, false);
+  }
+  return value;
+}
+
+bool EndgameSearch::SplitAboveCutOff() const {
+  for (const SplitPoint* split = parentSplit_; split != nullptr; split = split->parent) {
+    if (split->cutOff.load(std::memory_order_relaxed)) return true;
+  }
+  return false;
 }
 
 int EndgameSearch::Nws(Bitboard player, Bitboard opponent, int alpha, bool passed) {
@@ -311,45 +378,22 @@ int EndgameSearch::NwsDeep(Bitboard player, Bitboard opponent, int empties, int 
     tableSquare = entry.bestSquare;
   }
 
-  const Bitboard odd = OddQuadrants(~(player | opponent));
   MoveList list;
-  for (Bitboard rest = moves; rest != 0; rest &= rest - 1) {
-    const int square = FirstSquare(rest);
-    const Bitboard flipped = Flips(player, opponent, square);
-    const Bitboard childPlayer = opponent ^ flipped;
-    const Bitboard childOpponent = player | flipped | SquareBit(square);
-    if (empties >= kMinEnhancedCutoffEmpties) {
-      EndgameTable::Entry child;
-      if (table_.Find(childPlayer, childOpponent, depth - 1, child) && -child.upper > alpha) {
-        return -child.upper;
-      }
-    }
-    const Bitboard replies = LegalMoves(childPlayer, childOpponent);
-    list.Add({square,
-              square == tableSquare
-                  ? -kNoBound
-                  : FastestFirstKey(childPlayer, childOpponent, replies, square, odd),
-              flipped, replies});
-  }
+  const int refutation = ListMoves(player, opponent, moves, depth, tableSquare,
+                                   empties >= kMinEnhancedCutoffEmpties, alpha, list);
+  if (refutation != kNoRefutation) return refutation;
 
   int best = kBelowAll;
   int bestMove = kNoMove;
   for (int remaining = list.count(); remaining > 0; --remaining) {
-    // Once the first move has not refuted the node, the others likely will not either:
-    // all of them will be searched, so the helper may as well take some.
-    if (best > kBelowAll && empties >= kMinSplitEmpties && remaining > 1 &&
-        helper_.load(std::memory_order_acquire) != nullptr) {
-      SplitPoint split{player,    opponent, list,     remaining, alpha,
-                       alpha + 1, best,     bestMove, slack_,    {}};
-      if (!SearchSplit(split)) return 0;
-      best = split.best;
-      bestMove = split.bestSquare;
+    if (ShouldSplit(empties, remaining, best)) {
+      if (!Split(player, opponent, list, remaining, alpha, alpha + 1, best, bestMove)) return 0;
       break;
     }
     const MoveList::Move& move = list.TakeBest();
-    const int value = -Nws(opponent ^ move.flipped, player | move.flipped | SquareBit(move.square),
-                           -alpha - 1, false);
-    if (stopped_) return 0;
+    const Discs child = ChildDiscs(player, opponent, move.square, move.flipped);
+    const int value = -Nws(child.player, child.opponent, -alpha - 1, false);
+    if (stopped()) return 0;
     if (value > best) {
       best = value;
       bestMove = move.square;
@@ -377,14 +421,13 @@ int EndgameSearch::NwsShallow(Bitboard player, Bitboard opponent, Bitboard empty
         moves & ~odd & kCorners, moves & ~odd & kPlainSquares, moves & ~odd & kNextToCorners}) {
     for (Bitboard rest = group; rest != 0; rest &= rest - 1) {
       const int square = FirstSquare(rest);
-      const Bitboard flipped = Flips(player, opponent, square);
-      const Bitboard childPlayer = opponent ^ flipped;
-      const Bitboard childOpponent = player | flipped | SquareBit(square);
+      const Discs child = ChildDiscs(player, opponent, square, Flips(player, opponent, square));
       const Bitboard childEmpty = empty ^ SquareBit(square);
       const int value =
           empties == 5
-              ? -Solve4(childPlayer, childOpponent, childEmpty, -alpha - 1, false)
-              : -NwsShallow(childPlayer, childOpponent, childEmpty, empties - 1, -alpha - 1, false);
+              ? -Solve4(child.player, child.opponent, childEmpty, -alpha - 1, false)
+              : -NwsShallow(child.player, child.opponent, childEmpty, empties - 1, -alpha - 1,
+                            false);
       if (value > best) {
         best = value;
         if (value > alpha) return best;
@@ -413,8 +456,8 @@ int EndgameSearch::Solve4(Bitboard player, Bitboard opponent, Bitboard empty, in
     const int a = squares[i == 0 ? 1 : 0];
     const int b = squares[i <= 1 ? 2 : 1];
     const int c = squares[i <= 2 ? 3 : 2];
-    const int value = -Solve3(opponent ^ flipped, player | flipped | SquareBit(square), -alpha - 1,
-                              a, b, c, false);
+    const Discs child = ChildDiscs(player, opponent, square, flipped);
+    const int value = -Solve3(child.player, child.opponent, -alpha - 1, a, b, c, false);
     if (value > best) {
       best = value;
       if (value > alpha) return best;
@@ -431,8 +474,8 @@ int EndgameSearch::Solve3(Bitboard player, Bitboard opponent, int alpha, int x1,
   const auto tryMove = [&](int square, int a, int b) {
     const Bitboard flipped = Flips(player, opponent, square);
     if (flipped == 0) return false;
-    const int value =
-        -Solve2(opponent ^ flipped, player | flipped | SquareBit(square), -alpha - 1, a, b, false);
+    const Discs child = ChildDiscs(player, opponent, square, flipped);
+    const int value = -Solve2(child.player, child.opponent, -alpha - 1, a, b, false);
     if (value > best) best = value;
     return value > alpha;
   };
@@ -446,11 +489,13 @@ int EndgameSearch::Solve2(Bitboard player, Bitboard opponent, int alpha, int x1,
   ++nodes_;
   int best = kBelowAll;
   if (const Bitboard flipped = Flips(player, opponent, x1); flipped != 0) {
-    best = -Solve1(opponent ^ flipped, player | flipped | SquareBit(x1), x2, false);
+    const Discs child = ChildDiscs(player, opponent, x1, flipped);
+    best = -Solve1(child.player, child.opponent, x2, false);
     if (best > alpha) return best;
   }
   if (const Bitboard flipped = Flips(player, opponent, x2); flipped != 0) {
-    best = std::max(best, -Solve1(opponent ^ flipped, player | flipped | SquareBit(x2), x1, false));
+    const Discs child = ChildDiscs(player, opponent, x2, flipped);
+    best = std::max(best, -Solve1(child.player, child.opponent, x1, false));
   }
   if (best > kBelowAll) return best;
   return NoMove(player, opponent, 2, alpha, alpha + 1, passed);

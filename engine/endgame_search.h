@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The exact endgame search below the root, for one thread.
+// The exact endgame search below the root, one per thread.
 #pragma once
 
 #include <algorithm>
@@ -8,8 +8,12 @@
 
 #include "engine/bitboard.h"
 #include "engine/endgame_table.h"
+#include "engine/move_list.h"
+#include "engine/stop_check.h"
 
 namespace reversi {
+
+class HelperPool;
 
 // How a finished game is scored and how far the search looks.
 enum class EndgameScoring {
@@ -21,19 +25,34 @@ enum class EndgameScoring {
   kDiscsOnlyWithinDepth,
 };
 
+// A node count that one thread writes and another may read while the search runs (for a
+// solve's progress): relaxed loads and stores, which cost what a plain counter does.
+class NodeCounter {
+ public:
+  void operator++() { *this += 1; }
+  void operator+=(std::uint64_t n) {
+    count_.store(count_.load(std::memory_order_relaxed) + n, std::memory_order_relaxed);
+  }
+  std::uint64_t get() const { return count_.load(std::memory_order_relaxed); }
+
+ private:
+  std::atomic<std::uint64_t> count_{0};
+};
+
 // Finds the exact final disc difference of a position for the side to move, as a fail-soft
 // negamax: null-window searches everywhere but along the principal variation, fewest
 // replies first with many empty squares, parity order and unrolled code with few, cut-offs
 // by stable discs and by the table, and enhanced transposition cut-offs. One per thread;
-// searches of different threads share the table. A search may be given a helper: at a
-// node with many empty squares whose first move did not settle it, the helper takes the
-// other moves with it on a second thread (one such split at a time).
+// searches of different threads share the table. A search may be given a pool of helper
+// threads: a node with many empty squares whose first move did not settle it offers its
+// other moves to the idle ones, each of which searches its pieces with a search of its own.
 class EndgameSearch {
  public:
   static constexpr int kMaxScore = 64;
 
-  EndgameSearch(EndgameTable& table, EndgameScoring scoring, const std::atomic<bool>& stop)
-      : table_(table), scoring_(scoring), stop_(stop) {}
+  EndgameSearch(EndgameTable& table, EndgameScoring scoring, const std::atomic<bool>& stop,
+                HelperPool* helpers = nullptr)
+      : table_(table), scoring_(scoring), helpers_(helpers), parentSplit_(nullptr), stop_(stop) {}
 
   // The value of the position, exact inside (alpha, beta), else a bound beyond it. `depth`
   // counts the plies left (kEmptiesToWinner ignores it); it must be at least the number
@@ -49,13 +68,17 @@ class EndgameSearch {
                   std::min(beta, kMaxScore + 1));
   }
 
-  void SetHelper(EndgameSearch* helper) { helper_.store(helper); }
-  std::uint64_t nodes() const { return nodes_; }
+  // Counting the nodes that helpers searched for it (once their split is over). May be
+  // read from another thread while the search runs.
+  std::uint64_t nodes() const { return nodes_.get(); }
   // Once set, every value returned is meaningless.
-  bool stopped() const { return stopped_; }
+  bool stopped() const { return stop_.stopped(); }
 
  private:
   struct SplitPoint;
+
+  // A search for pieces of `split`, sharing everything its owner shares.
+  EndgameSearch(const EndgameSearch& owner, const SplitPoint& split);
 
   int Pvs(Bitboard player, Bitboard opponent, int alpha, int beta, bool passed,
           int* bestSquare = nullptr);
@@ -73,31 +96,41 @@ class EndgameSearch {
   // before the game ends.
   int Limited(Bitboard player, Bitboard opponent, int depth, int alpha, int beta, bool passed);
   int FinalScore(Bitboard player, Bitboard opponent) const;
-  // Searches the split's moves on this thread and the helper's; false once stopped.
-  bool SearchSplit(SplitPoint& split);
-  void WorkOn(SplitPoint& split);
   int StableUpperBound(Bitboard player, Bitboard opponent) const;
+  // Fills `list` with the legal `moves`, the table's move first, the others fastest first.
+  // With `lookForRefutation`, first returns the value of a child that the table already
+  // knows to beat `alpha`; else kNoRefutation.
+  int ListMoves(Bitboard player, Bitboard opponent, Bitboard moves, int depth, int tableSquare,
+                bool lookForRefutation, int alpha, MoveList& list);
+  // Whether to share the `remaining` moves of a node with many empty squares whose first
+  // move has been searched.
+  bool ShouldSplit(int empties, int remaining, int best) const;
+  // Searches the remaining moves of `list` with the idle threads, updating `best` and
+  // `bestMove`; false once stopped.
+  bool Split(Bitboard player, Bitboard opponent, MoveList& list, int remaining, int alpha,
+             int beta, int& best, int& bestMove);
+  // One move of a split node, with the window the node had when the move was taken.
+  int SearchSplitMove(const SplitPoint& split, const MoveList::Move& move, int alpha);
+  // Whether a split that this search works under has been cut off: its work is wasted.
+  bool SplitAboveCutOff() const;
 
   bool CheckStop() {
-    if (++callsSinceStopCheck_ == 4096) {
-      callsSinceStopCheck_ = 0;
-      if (stop_.load(std::memory_order_relaxed)) stopped_ = true;
-    }
-    return stopped_;
+    if (stop_.Poll()) return true;
+    if (parentSplit_ != nullptr && SplitAboveCutOff()) stop_.Stop();
+    return stop_.stopped();
   }
   bool DepthBounded() const { return scoring_ == EndgameScoring::kDiscsOnlyWithinDepth; }
 
   EndgameTable& table_;
   const EndgameScoring scoring_;
-  const std::atomic<bool>& stop_;
-  // Null while the helper works on a split; the helper's thread gives it back.
-  std::atomic<EndgameSearch*> helper_{nullptr};
+  HelperPool* const helpers_;
+  // The split this search searches pieces of; null for the search that began at the root.
+  const SplitPoint* const parentSplit_;
+  StopCheck stop_;
   // Plies left minus empty squares: a move uses one of each, a pass a ply only. With
   // kEmptiesToWinner it stays at its start value and only tells the table's keys apart.
   int slack_ = kMaxScore;
-  std::uint64_t nodes_ = 0;
-  bool stopped_ = false;
-  int callsSinceStopCheck_ = 0;
+  NodeCounter nodes_;
 };
 
 }  // namespace reversi

@@ -2,6 +2,10 @@
 #include "engine/endgame_solver.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
 
 #include "engine/endgame_search.h"
 #include "engine/search_request.h"
@@ -17,8 +21,9 @@ constexpr int kUnbounded = 64;
 // beats a guess and moving the guess to the bound it returns: cheaper than one search with
 // a full window. With the empty squares going to the winner every final score is even
 // (64 minus twice the loser's discs), so each test sits on an odd value and settles two.
+// `report` is told the bounds after each test. Returns early once the search has stopped.
 int SolveByNullWindows(EndgameSearch& search, const BitPosition& position, bool hasMove,
-                       int& bestSquare) {
+                       int& bestSquare, const std::function<void(int, int)>& report) {
   int lower = -EndgameSearch::kMaxScore;
   int upper = EndgameSearch::kMaxScore;
   int guess = 0;
@@ -35,6 +40,8 @@ int SolveByNullWindows(EndgameSearch& search, const BitPosition& position, bool 
       upper = value;
     }
     guess = value;
+    if (search.stopped()) return lower;
+    report(lower, upper);
   }
   // Only fail-lows: the lowest score, which any move then reaches; ask for one.
   if (hasMove && bestSquare == kNoMove) {
@@ -44,25 +51,83 @@ int SolveByNullWindows(EndgameSearch& search, const BitPosition& position, bool 
   return lower;
 }
 
+// Tells the control's progress where the solve stands: what each proved bound gives, and
+// the latest bounds with the nodes so far at every interval while a test runs.
+class ProgressReporter {
+ public:
+  ProgressReporter(const EndgameControl& control, int empties, const EndgameSearch& main)
+      : control_(control), empties_(empties), main_(main) {
+    if (!control_.progress || control_.progressInterval.count() <= 0) return;
+    ticker_ = std::thread([this] {
+      std::unique_lock<std::mutex> lock(mutex_);
+      while (!wake_.wait_for(lock, control_.progressInterval, [this] { return done_; }))
+        ReportLocked(kNoMove, lower_, upper_);
+    });
+  }
+
+  ~ProgressReporter() {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      done_ = true;
+    }
+    wake_.notify_all();
+    if (ticker_.joinable()) ticker_.join();
+  }
+
+  ProgressReporter(const ProgressReporter&) = delete;
+  ProgressReporter& operator=(const ProgressReporter&) = delete;
+
+  // A bound of the position's score (square kNoMove) or a move's exact score.
+  void Proved(int square, int lower, int upper) {
+    if (!control_.progress) return;
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (square == kNoMove) {
+      lower_ = lower;
+      upper_ = upper;
+    }
+    ReportLocked(square, lower, upper);
+  }
+
+ private:
+  void ReportLocked(int square, int lower, int upper) {
+    control_.progress({empties_, square, lower, upper, main_.nodes()});
+  }
+
+  const EndgameControl& control_;
+  const int empties_;
+  const EndgameSearch& main_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool done_ = false;
+  int lower_ = -EndgameSearch::kMaxScore;
+  int upper_ = EndgameSearch::kMaxScore;
+  std::thread ticker_;
+};
+
 }  // namespace
 
 EndgameSolver::EndgameSolver(int threads, int log2Buckets)
-    : threads_(std::clamp(threads, 1, 2)), table_(std::make_unique<EndgameTable>(log2Buckets)) {}
+    : table_(std::make_unique<EndgameTable>(log2Buckets)),
+      helpers_(std::make_unique<HelperPool>(std::max(threads, 1))) {}
 
 EndgameSolver::~EndgameSolver() = default;
 
-EndgameSolution EndgameSolver::Solve(const BitPosition& position, bool everyMove) {
+EndgameSolution EndgameSolver::Solve(const BitPosition& position, bool everyMove,
+                                     const EndgameControl& control) {
   table_->NewSearch();
   const std::atomic<bool> neverStop{false};
-  EndgameSearch main(*table_, EndgameScoring::kEmptiesToWinner, neverStop);
-  EndgameSearch helper(*table_, EndgameScoring::kEmptiesToWinner, neverStop);
-  if (threads_ > 1) main.SetHelper(&helper);
+  const std::atomic<bool>& stop = control.stop != nullptr ? *control.stop : neverStop;
+  EndgameSearch main(*table_, EndgameScoring::kEmptiesToWinner, stop, helpers_.get());
+  ProgressReporter progress(control, PopCount(~(position.player | position.opponent)), main);
 
   EndgameSolution solution;
   const Bitboard moves = LegalMoves(position.player, position.opponent);
   solution.gameOver = moves == 0 && LegalMoves(position.opponent, position.player) == 0;
-  solution.score = SolveByNullWindows(main, position, moves != 0, solution.square);
-  if (everyMove) {
+  solution.score =
+      SolveByNullWindows(main, position, moves != 0, solution.square,
+                         [&](int lower, int upper) { progress.Proved(kNoMove, lower, upper); });
+  solution.stopped = main.stopped();
+  if (everyMove && !solution.stopped) {
     for (Bitboard rest = moves; rest != 0; rest &= rest - 1) {
       const int square = FirstSquare(rest);
       const BitPosition child = PlayMove(position, square);
@@ -70,13 +135,18 @@ EndgameSolution EndgameSolver::Solve(const BitPosition& position, bool everyMove
                             ? solution.score
                             : -main.Search(child.player, child.opponent, kUnbounded, false,
                                            -kFullWindow, kFullWindow);
+      if (main.stopped()) {
+        solution.stopped = true;
+        break;
+      }
       solution.moves.push_back({square, score});
+      progress.Proved(square, score, score);
     }
     std::stable_sort(
         solution.moves.begin(), solution.moves.end(),
         [](const EndgameMoveScore& a, const EndgameMoveScore& b) { return a.score > b.score; });
   }
-  solution.nodes = main.nodes() + helper.nodes();
+  solution.nodes = main.nodes();
   return solution;
 }
 

@@ -3,12 +3,15 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/bitboard.h"
 #include "engine/endgame_table.h"
+#include "engine/helper_pool.h"
 #include "engine/search_request.h"
 
 namespace reversi {
@@ -31,21 +34,49 @@ struct EndgameSolution {
   // With every move asked for: each legal move's exact score, best first (equal scores in
   // square order).
   std::vector<EndgameMoveScore> moves;
+  // The solve was stopped before its end (EndgameControl::stop).
+  bool stopped = false;
 };
 
-// Solves positions to the end of the game with one or two threads. Keeps its table across
-// solves (each solve starts a new generation in it); one solve at a time.
+// Where a long solve stands: the score's bounds proved so far (lower == upper once it is
+// exact) and the nodes searched; with every move asked for, each move's exact score too.
+struct EndgameProgress {
+  int empties = 0;
+  // The move whose score this is, or kNoMove for the position's.
+  int square = kNoMove;
+  int lower = 0;
+  int upper = 0;
+  std::uint64_t nodes = 0;
+};
+
+// What may watch and end a solve: `progress` is called after each bound proved (there are
+// a handful) and, when progressInterval is not zero, at that interval from a thread of the
+// solver while it searches; calls never overlap. A solve whose `stop` is set returns as
+// soon as it sees it, with `stopped` set and nothing in the solution to trust.
+struct EndgameControl {
+  const std::atomic<bool>* stop = nullptr;
+  std::function<void(const EndgameProgress&)> progress;
+  std::chrono::milliseconds progressInterval{0};
+};
+
+// Solves positions to the end of the game on any number of threads: the caller's and
+// helpers started once, which wait between solves. Keeps its table across solves (each
+// solve starts a new generation in it); one solve at a time.
 class EndgameSolver {
  public:
-  // A table of 2^log2Buckets buckets of 64 bytes.
-  explicit EndgameSolver(int threads, int log2Buckets = 20);
+  // `threads` in all (at least one; fewer when the system starts fewer); a table of
+  // 2^log2Buckets buckets of 64 bytes.
+  explicit EndgameSolver(int threads = MachineThreads(), int log2Buckets = 20);
   ~EndgameSolver();
 
-  EndgameSolution Solve(const BitPosition& position, bool everyMove);
+  EndgameSolution Solve(const BitPosition& position, bool everyMove,
+                        const EndgameControl& control = {});
+  // The threads that solve, the caller's included.
+  int threads() const { return helpers_->threads(); }
 
  private:
-  int threads_;
   std::unique_ptr<EndgameTable> table_;
+  std::unique_ptr<HelperPool> helpers_;
 };
 
 }  // namespace reversi

@@ -26,7 +26,7 @@ class EndgameTable::Lock {
 EndgameTable::EndgameTable(int log2Buckets)
     : buckets_(std::make_unique<Bucket[]>(std::size_t{1} << log2Buckets)),
       size_(std::size_t{1} << log2Buckets),
-      shift_(64 - log2Buckets) {
+      log2Buckets_(log2Buckets) {
   assert(log2Buckets > 0 && log2Buckets < 32);
   NewSearch();
 }

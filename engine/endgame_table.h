@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/bitboard.h"
+#include "engine/disc_hash.h"
 
 namespace reversi {
 
@@ -50,13 +51,12 @@ class EndgameTable {
   class Lock;
 
   std::size_t BucketIndex(Bitboard player, Bitboard opponent) const {
-    const Bitboard mixed = (player ^ (opponent * 0x9E3779B97F4A7C15ULL)) * 0xBF58476D1CE4E5B9ULL;
-    return static_cast<std::size_t>(mixed >> shift_);
+    return DiscHash(player, opponent, log2Buckets_);
   }
 
   std::unique_ptr<Bucket[]> buckets_;
   std::size_t size_;
-  int shift_;
+  int log2Buckets_;
   std::uint16_t generation_ = 0;
 };
 

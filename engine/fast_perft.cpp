@@ -22,8 +22,8 @@ std::uint64_t CountLeaves(Bitboard player, Bitboard opponent, int depth) {
   std::uint64_t leaves = 0;
   for (Bitboard rest = moves; rest != 0; rest &= rest - 1) {
     const int square = FirstSquare(rest);
-    const Bitboard flipped = Flips(player, opponent, square);
-    leaves += CountLeaves(opponent ^ flipped, player | flipped | SquareBit(square), depth - 1);
+    const Discs child = ChildDiscs(player, opponent, square, Flips(player, opponent, square));
+    leaves += CountLeaves(child.player, child.opponent, depth - 1);
   }
   return leaves;
 }
@@ -49,9 +49,8 @@ void CollectSubtrees(Bitboard player, Bitboard opponent, int depth, int plies,
   }
   for (Bitboard rest = moves; rest != 0; rest &= rest - 1) {
     const int square = FirstSquare(rest);
-    const Bitboard flipped = Flips(player, opponent, square);
-    CollectSubtrees(opponent ^ flipped, player | flipped | SquareBit(square), depth - 1, plies - 1,
-                    subtrees);
+    const Discs child = ChildDiscs(player, opponent, square, Flips(player, opponent, square));
+    CollectSubtrees(child.player, child.opponent, depth - 1, plies - 1, subtrees);
   }
 }
 

@@ -3,25 +3,24 @@
 
 #include <cassert>
 #include <mutex>
-#include <system_error>
 #include <thread>
 #include <vector>
 
 #include "engine/bitboard.h"
 #include "engine/endgame_search.h"
 #include "engine/node_search.h"
+#include "engine/thread_start.h"
 
 namespace reversi {
 namespace {
 
-// Each table: 2^18 buckets of one cache line (16 MiB). Bigger tables gained nothing on
+// The table: 2^18 buckets of one cache line (16 MiB). Bigger tables gained nothing on
 // the deepest searches: more of their probes miss the cache.
 constexpr int kTableLog2Buckets = 18;
 // Below this depth a root pass is over before a second thread would have started.
 constexpr int kMinParallelDepth = 6;
-// Only searches to the end of the game share out root moves: before, the deepening passes
-// have filled the main thread's table, and a helper with an empty table of its own loses
-// more than it brings.
+// Only searches to the end of the game share out root moves: the deepening passes before
+// them are over too soon for a second thread to pay.
 
 // The reference tries squares x-outer, y-inner, so its order is the board index; of
 // equal best moves the root keeps the one tried last.
@@ -96,12 +95,8 @@ class RootPass {
 // Runs the other moves of a pass on a second thread as well, when one can be started.
 template <typename Search>
 void SearchOtherMovesInParallel(RootPass& pass, Search& main, Search& helper) {
-  std::thread second;
-  try {
-    second = std::thread([&pass, &helper] { pass.SearchOtherMoves(helper); });
-  } catch (const std::system_error&) {
-    // No second thread: the main one does all the work.
-  }
+  // Without a second thread the main one does all the work.
+  std::thread second = StartThreadOrNone([&pass, &helper] { pass.SearchOtherMoves(helper); });
   pass.SearchOtherMoves(main);
   if (second.joinable()) second.join();
 }
@@ -109,8 +104,7 @@ void SearchOtherMovesInParallel(RootPass& pass, Search& main, Search& helper) {
 }  // namespace
 
 FastSearch::FastSearch()
-    : tables_{std::make_unique<TranspositionTable>(kTableLog2Buckets),
-              std::make_unique<TranspositionTable>(kTableLog2Buckets)},
+    : table_(std::make_unique<TranspositionTable>(kTableLog2Buckets)),
       endgameTable_(std::make_unique<EndgameTable>(kTableLog2Buckets)) {}
 
 FastSearch::~FastSearch() = default;
@@ -127,10 +121,9 @@ SearchResult FastSearch::Search(const SearchRequest& request, const std::atomic<
 
   const EvaluationContext context{request.moveCount, request.humanIsWhite,
                                   request.endgameThreshold};
-  for (const std::unique_ptr<TranspositionTable>& table : tables_)
-    table->NewSearch();
-  NodeSearch main(context, *tables_[0], stop);
-  NodeSearch helper(context, *tables_[1], stop);
+  table_->NewSearch();
+  NodeSearch main(context, *table_, stop);
+  NodeSearch helper(context, *table_, stop);
 
   std::vector<int> order;
   {

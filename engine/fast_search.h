@@ -2,7 +2,6 @@
 // The search the game plays with: the reference search's choice, found quickly.
 #pragma once
 
-#include <array>
 #include <atomic>
 #include <memory>
 
@@ -25,7 +24,7 @@ namespace reversi {
 //     ties counting for the later move?" with a null window, and searches it exactly
 //     only when it does.
 // In searches to the end of the game the root's moves after the first are shared out
-// between two threads, each with its own table. Past the endgame threshold, where the
+// between two threads, which share the table. Past the endgame threshold, where the
 // leaves are disc differences, the search below the root to the end is EndgameSearch's,
 // whose table both threads share. One instance searches one position at a
 // time and keeps its tables across searches (each search starts a new generation in them).
@@ -36,7 +35,8 @@ class FastSearch : public Searcher {
   SearchResult Search(const SearchRequest& request, const std::atomic<bool>& stop) override;
 
  private:
-  std::array<std::unique_ptr<TranspositionTable>, 2> tables_;
+  // Shared by both threads of a search.
+  std::unique_ptr<TranspositionTable> table_;
   // Shared by both threads of a search to the end scored by discs.
   std::unique_ptr<EndgameTable> endgameTable_;
 };

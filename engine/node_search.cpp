@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/stable_discs.h"
+
 namespace reversi {
 namespace {
 
@@ -39,7 +41,7 @@ static_assert((kSquaresByWeight[0] | kSquaresByWeight[1] | kSquaresByWeight[2] |
 int NodeSearch::Negamax(Bitboard player, Bitboard opponent, int depth, bool mayPass, int alpha,
                         int beta) {
   ++nodes_;
-  if (CheckStop()) return 0;
+  if (stop_.Poll()) return 0;
   if (depth == 0) return evaluator_.ScoreForMover(player, opponent);
   const Bitboard empty = ~(player | opponent);
   if (PopCount(empty) <= kFewEmpties) {
@@ -64,13 +66,17 @@ int NodeSearch::SearchWithMoves(Bitboard player, Bitboard opponent, Bitboard mov
     return -Negamax(opponent, player, depth - 1, false, -beta, -alpha);
   }
   if (depth == 1) return SearchLeafParent(player, opponent, moves, beta);
+  if (int bound = 0; !evaluator_.discRegime() &&
+                     BoundedByStableDiscs(player, opponent, alpha, beta, bound)) {
+    return bound;
+  }
 
   int tableSquare = TranspositionTable::kNoSquare;
-  if (const TranspositionTable::Entry* entry = table_.Find(player, opponent, depth)) {
-    if (entry->lower >= beta) return entry->lower;
-    if (entry->upper <= alpha) return entry->upper;
-    if (entry->lower == entry->upper) return entry->lower;
-    tableSquare = entry->bestSquare;
+  if (TranspositionTable::Entry entry; table_.Find(player, opponent, depth, entry)) {
+    if (entry.lower >= beta) return entry.lower;
+    if (entry.upper <= alpha) return entry.upper;
+    if (entry.lower == entry.upper) return entry.lower;
+    tableSquare = entry.bestSquare;
   } else {
     tableSquare = table_.BestSquare(player, opponent);
   }
@@ -82,17 +88,15 @@ int NodeSearch::SearchWithMoves(Bitboard player, Bitboard opponent, Bitboard mov
   for (Bitboard rest = moves; rest != 0; rest &= rest - 1) {
     const int square = FirstSquare(rest);
     const Bitboard flipped = Flips(player, opponent, square);
-    const Bitboard childPlayer = opponent ^ flipped;
-    const Bitboard childOpponent = player | flipped | SquareBit(square);
+    const Discs child = ChildDiscs(player, opponent, square, flipped);
     // A reply already known to be good enough settles this node without searching.
     if (depth >= kMinEnhancedCutoffDepth) {
-      if (const TranspositionTable::Entry* child =
-              table_.Find(childPlayer, childOpponent, depth - 1)) {
-        if (-child->upper >= beta) return -child->upper;
+      if (TranspositionTable::Entry entry; table_.Find(child.player, child.opponent, depth - 1, entry)) {
+        if (-entry.upper >= beta) return -entry.upper;
       }
     }
-    const Bitboard replies = LegalMoves(childPlayer, childOpponent);
-    if (prefetchChildren) table_.Prefetch(childPlayer, childOpponent);
+    const Bitboard replies = LegalMoves(child.player, child.opponent);
+    if (prefetchChildren) table_.Prefetch(child.player, child.opponent);
     list.Add({square, square == tableSquare ? -kInfinity : OrderingKey(replies, square), flipped,
               replies});
   }
@@ -100,15 +104,14 @@ int NodeSearch::SearchWithMoves(Bitboard player, Bitboard opponent, Bitboard mov
   // Below this node the few-empties search finds moves its own way.
   const bool childrenHaveFewEmpties = PopCount(~(player | opponent)) - 1 <= kFewEmpties;
   const auto searchChild = [&](const MoveList::Move& move, int childAlpha, int childBeta) {
-    const Bitboard childPlayer = opponent ^ move.flipped;
-    const Bitboard childOpponent = player | move.flipped | SquareBit(move.square);
+    const Discs child = ChildDiscs(player, opponent, move.square, move.flipped);
     if (childrenHaveFewEmpties) {
-      return -Negamax(childPlayer, childOpponent, depth - 1, true, childAlpha, childBeta);
+      return -Negamax(child.player, child.opponent, depth - 1, true, childAlpha, childBeta);
     }
     ++nodes_;
-    if (CheckStop()) return 0;
-    return -SearchWithMoves(childPlayer, childOpponent, move.replies, depth - 1, true, childAlpha,
-                            childBeta);
+    if (stop_.Poll()) return 0;
+    return -SearchWithMoves(child.player, child.opponent, move.replies, depth - 1, true,
+                            childAlpha, childBeta);
   };
 
   const int originalAlpha = alpha;
@@ -123,7 +126,7 @@ int NodeSearch::SearchWithMoves(Bitboard player, Bitboard opponent, Bitboard mov
       value = searchChild(move, -alpha - 1, -alpha);
       if (value > alpha && value < beta) value = searchChild(move, -beta, -alpha);
     }
-    if (stopped_) return 0;
+    if (stop_.stopped()) return 0;
     if (value > best) {
       best = value;
       bestSquare = move.square;
@@ -137,15 +140,48 @@ int NodeSearch::SearchWithMoves(Bitboard player, Bitboard opponent, Bitboard mov
   return best;
 }
 
+// Every leaf below is worth its weights (each square's weight for the side that holds it, or
+// nothing while it is empty), plus, when it is scored with moves left, the mobility term:
+// at most kMobilityWeight per square empty now. A stable disc keeps its weight's sign to
+// the end; any other square may end either side's or empty, so it adds at most its
+// weight's magnitude either way.
+bool NodeSearch::BoundedByStableDiscs(Bitboard player, Bitboard opponent, int alpha, int beta,
+                                      int& bound) const {
+  const Bitboard empty = ~(player | opponent);
+  const Bitboard positive = evaluator_.positiveSquares();
+  const int open = evaluator_.MagnitudesOf(~Bitboard{0}) + kMobilityWeight * PopCount(empty);
+  // Stable discs can only narrow the range by twice the magnitude of the discs whose
+  // weight works against the side holding them (for the upper end) or for it (the lower
+  // end): when even that is not enough, finding them is not worth its cost.
+  const int mostBelowOpen = 2 * evaluator_.MagnitudesOf((opponent & positive) | (player & ~positive));
+  const int mostAboveOpen = 2 * evaluator_.MagnitudesOf((player & positive) | (opponent & ~positive));
+  const bool mayFailLow = open - mostBelowOpen <= alpha;
+  const bool mayFailHigh = mostAboveOpen - open >= beta;
+  if (!mayFailLow && !mayFailHigh) return false;
+  const Bitboard stablePlayer = StableDiscs(player, opponent);
+  const Bitboard stableOpponent = StableDiscs(opponent, player);
+  const int fixed = evaluator_.WeightsOf(stablePlayer) - evaluator_.WeightsOf(stableOpponent);
+  const int unsettled = evaluator_.MagnitudesOf(~(stablePlayer | stableOpponent)) +
+                        kMobilityWeight * PopCount(empty);
+  if (fixed + unsettled <= alpha) {
+    bound = fixed + unsettled;
+    return true;
+  }
+  if (fixed - unsettled >= beta) {
+    bound = fixed - unsettled;
+    return true;
+  }
+  return false;
+}
+
 // A node one ply above the leaves: every reply is scored by the evaluation directly.
 int NodeSearch::SearchLeafParent(Bitboard player, Bitboard opponent, Bitboard moves, int beta) {
   int best = -kInfinity;
   for (Bitboard rest = moves; rest != 0; rest &= rest - 1) {
     const int square = FirstSquare(rest);
-    const Bitboard flipped = Flips(player, opponent, square);
+    const Discs child = ChildDiscs(player, opponent, square, Flips(player, opponent, square));
     ++nodes_;
-    const int value =
-        -evaluator_.ScoreForMover(opponent ^ flipped, player | flipped | SquareBit(square));
+    const int value = -evaluator_.ScoreForMover(child.player, child.opponent);
     if (value > best) {
       best = value;
       if (best >= beta) break;
@@ -174,9 +210,10 @@ int NodeSearch::SearchFewEmpties(Bitboard player, Bitboard opponent, Bitboard em
     const Bitboard flipped = Flips(player, opponent, square);
     if (flipped == 0) continue;
     ++nodes_;
+    const Discs child = ChildDiscs(player, opponent, square, flipped);
     const int value =
-        -SearchFewEmpties(opponent ^ flipped, player | flipped | move, empty ^ move, order, count,
-                          depth - 1, true, -beta, -std::max(alpha, best));
+        -SearchFewEmpties(child.player, child.opponent, empty ^ move, order, count, depth - 1,
+                          true, -beta, -std::max(alpha, best));
     if (value > best) {
       best = value;
       if (best >= beta) return best;
@@ -195,16 +232,17 @@ int NodeSearch::SearchLastEmpty(Bitboard player, Bitboard opponent, int square, 
                                 bool mayPass) {
   if (const Bitboard flipped = Flips(player, opponent, square); flipped != 0) {
     ++nodes_;
-    return -evaluator_.ScoreForMoverWithoutMoves(opponent ^ flipped,
-                                                 player | flipped | SquareBit(square));
+    const Discs child = ChildDiscs(player, opponent, square, flipped);
+    return -evaluator_.ScoreForMoverWithoutMoves(child.player, child.opponent);
   }
   if (!mayPass) return evaluator_.ScoreForMoverWithoutMoves(player, opponent);
   ++nodes_;
   if (depth == 1) return -evaluator_.ScoreForMover(opponent, player);
   if (const Bitboard flipped = Flips(opponent, player, square); flipped != 0) {
     ++nodes_;
-    return evaluator_.ScoreForMoverWithoutMoves(player ^ flipped,
-                                                opponent | flipped | SquareBit(square));
+    // After the opponent's move this side is to move again, with no move either.
+    const Discs child = ChildDiscs(opponent, player, square, flipped);
+    return evaluator_.ScoreForMoverWithoutMoves(child.player, child.opponent);
   }
   return evaluator_.ScoreForMoverWithoutMoves(player, opponent);
 }

@@ -2,54 +2,21 @@
 // The alpha-beta search below the root, for one thread.
 #pragma once
 
-#include <array>
 #include <atomic>
-#include <cstddef>
 #include <cstdint>
-#include <utility>
 
 #include "engine/bitboard.h"
 #include "engine/bitboard_evaluation.h"
+#include "engine/move_list.h"
+#include "engine/stop_check.h"
 #include "engine/transposition_table.h"
 
 namespace reversi {
 
-// The legal moves of one node, handed out best-first on demand: a node that is cut off
-// after its first move never pays for sorting the rest. Each move keeps what ordering it
-// already computed (its flips and the reply moves of the position it leads to), so the
-// search does not compute them again.
-class MoveList {
- public:
-  struct Move {
-    int square = 0;
-    int key = 0;
-    Bitboard flipped = 0;
-    Bitboard replies = 0;
-  };
-
-  void Add(const Move& move) { moves_[static_cast<std::size_t>(count_++)] = move; }
-  void Add(int square, int key) { Add({square, key, 0, 0}); }
-  int count() const { return count_; }
-  // The remaining move with the lowest key.
-  const Move& TakeBest() {
-    std::size_t best = next_;
-    for (std::size_t i = next_ + 1; i < static_cast<std::size_t>(count_); ++i) {
-      if (moves_[i].key < moves_[best].key) best = i;
-    }
-    std::swap(moves_[best], moves_[next_]);
-    return moves_[next_++];
-  }
-
- private:
-  std::array<Move, 64> moves_{};
-  int count_ = 0;
-  std::size_t next_ = 0;
-};
-
 // Finds the exact minimax value of a position below the root, with the reference's depth
 // accounting and leaves, as a fail-soft negamax (values from the side to move's point of
-// view) with principal-variation windows, ordering and its own transposition table. One
-// per thread: it shares nothing but the stop flag.
+// view) with principal-variation windows, ordering and a transposition table. One per
+// thread: searches of different threads may share the table and the stop flag.
 class NodeSearch {
  public:
   NodeSearch(const EvaluationContext& context, TranspositionTable& table,
@@ -68,7 +35,7 @@ class NodeSearch {
   std::uint64_t nodes() const { return nodes_; }
   bool discRegime() const { return evaluator_.discRegime(); }
   // Once set, every value returned is meaningless.
-  bool stopped() const { return stopped_; }
+  bool stopped() const { return stop_.stopped(); }
 
  private:
   int Negamax(Bitboard player, Bitboard opponent, int depth, bool mayPass, int alpha, int beta);
@@ -76,28 +43,21 @@ class NodeSearch {
   int SearchWithMoves(Bitboard player, Bitboard opponent, Bitboard moves, int depth, bool mayPass,
                       int alpha, int beta);
   int SearchLeafParent(Bitboard player, Bitboard opponent, Bitboard moves, int beta);
+  // In the weighted regime, whether the discs that can no longer change colour prove the
+  // value to be at most alpha or at least beta; `bound` then receives that bound.
+  bool BoundedByStableDiscs(Bitboard player, Bitboard opponent, int alpha, int beta,
+                            int& bound) const;
   // `order`: the empty squares of the few-empties region's first node, best tried first;
   // a node below tries those that are still empty in that order.
   int SearchFewEmpties(Bitboard player, Bitboard opponent, Bitboard empty, const int* order,
                        int count, int depth, bool mayPass, int alpha, int beta);
   // SearchFewEmpties for one empty square.
   int SearchLastEmpty(Bitboard player, Bitboard opponent, int square, int depth, bool mayPass);
-  // Looks at the shared flag only every few thousand calls: it is a cache line that
-  // another thread writes.
-  bool CheckStop() {
-    if (++callsSinceStopCheck_ == 4096) {
-      callsSinceStopCheck_ = 0;
-      if (stop_.load(std::memory_order_relaxed)) stopped_ = true;
-    }
-    return stopped_;
-  }
 
   const BitboardEvaluator evaluator_;
   TranspositionTable& table_;
-  const std::atomic<bool>& stop_;
+  StopCheck stop_;
   std::uint64_t nodes_ = 0;
-  bool stopped_ = false;
-  int callsSinceStopCheck_ = 0;
 };
 
 }  // namespace reversi

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/search_worker.h"
 
-#include <system_error>
 #include <utility>
+
+#include "engine/thread_start.h"
 
 namespace reversi {
 
@@ -15,16 +16,12 @@ SearchWorker::~SearchWorker() {
 bool SearchWorker::Start(const SearchRequest& request, ResultCallback onResult) {
   Join();
   stop_.store(false);
-  try {
-    // The request is copied into the thread: the owner may change its game meanwhile.
-    thread_ = std::thread([this, request, callback = std::move(onResult)] {
-      const SearchResult result = searcher_.Search(request, stop_);
-      if (!stop_.load()) callback(result);
-    });
-  } catch (const std::system_error&) {
-    return false;
-  }
-  return true;
+  // The request is copied into the thread: the owner may change its game meanwhile.
+  thread_ = StartThreadOrNone([this, request, callback = std::move(onResult)] {
+    const SearchResult result = searcher_.Search(request, stop_);
+    if (!stop_.load()) callback(result);
+  });
+  return thread_.joinable();
 }
 
 void SearchWorker::Stop() {

@@ -5,9 +5,34 @@
 #include <cassert>
 
 namespace reversi {
+namespace {
+
+std::uint64_t Pack(const TranspositionTable::Entry& entry) {
+  return static_cast<std::uint64_t>(static_cast<std::uint16_t>(entry.lower)) |
+         static_cast<std::uint64_t>(static_cast<std::uint16_t>(entry.upper)) << 16 |
+         static_cast<std::uint64_t>(entry.generation) << 32 |
+         static_cast<std::uint64_t>(entry.depth) << 48 |
+         static_cast<std::uint64_t>(entry.bestSquare) << 56;
+}
+
+TranspositionTable::Entry Unpack(Bitboard player, Bitboard opponent, std::uint64_t data) {
+  TranspositionTable::Entry entry;
+  entry.player = player;
+  entry.opponent = opponent;
+  entry.lower = static_cast<std::int16_t>(static_cast<std::uint16_t>(data));
+  entry.upper = static_cast<std::int16_t>(static_cast<std::uint16_t>(data >> 16));
+  entry.generation = static_cast<std::uint16_t>(data >> 32);
+  entry.depth = static_cast<std::uint8_t>(data >> 48);
+  entry.bestSquare = static_cast<std::uint8_t>(data >> 56);
+  return entry;
+}
+
+}  // namespace
 
 TranspositionTable::TranspositionTable(int log2Buckets)
-    : buckets_(std::size_t{1} << log2Buckets), shift_(64 - log2Buckets) {
+    : buckets_(std::make_unique<Bucket[]>(std::size_t{1} << log2Buckets)),
+      size_(std::size_t{1} << log2Buckets),
+      log2Buckets_(log2Buckets) {
   assert(log2Buckets > 0 && log2Buckets < 32);
   NewSearch();
 }
@@ -17,30 +42,62 @@ void TranspositionTable::NewSearch() {
   // Generation 0 marks never-written entries; after a wrap-around old entries could look
   // current again, so they are wiped once every 65535 searches.
   if (generation_ == 0) {
-    std::fill(buckets_.begin(), buckets_.end(), Bucket{});
+    for (std::size_t i = 0; i < size_; ++i) {
+      for (std::size_t slot = 0; slot < 2; ++slot)
+        Write(buckets_[i], slot, Entry{});
+    }
     generation_ = 1;
   }
 }
 
-const TranspositionTable::Entry* TranspositionTable::Find(Bitboard player, Bitboard opponent,
-                                                          int depth) const {
-  const Entry* bucket = buckets_[BucketIndex(player, opponent)].entries;
-  for (int i = 0; i < 2; ++i) {
-    if (Current(bucket[i], player, opponent) && bucket[i].depth == depth) return &bucket[i];
+// Each word is read with acquire: a word of a write under way brings with it that write's
+// odd version, so the version read after the words differs and the copy is read again.
+TranspositionTable::Pair TranspositionTable::ReadUnderWay(const Bucket& bucket) {
+  Pair pair;
+  for (std::size_t slot = 0; slot < 2; ++slot) {
+    pair[slot] = Unpack(bucket.player[slot].load(std::memory_order_acquire),
+                        bucket.opponent[slot].load(std::memory_order_acquire),
+                        bucket.data[slot].load(std::memory_order_acquire));
   }
-  return nullptr;
+  return pair;
+}
+
+TranspositionTable::Pair TranspositionTable::Read(Bitboard player, Bitboard opponent) const {
+  const Bucket& bucket = buckets_[BucketIndex(player, opponent)];
+  for (;;) {
+    const std::uint32_t before = bucket.version.load(std::memory_order_acquire);
+    if ((before & 1) != 0) continue;
+    const Pair pair = ReadUnderWay(bucket);
+    if (bucket.version.load(std::memory_order_relaxed) == before) return pair;
+  }
+}
+
+// Each word is written with release, after the odd version: see ReadUnderWay.
+void TranspositionTable::Write(Bucket& bucket, std::size_t slot, const Entry& entry) {
+  bucket.player[slot].store(entry.player, std::memory_order_release);
+  bucket.opponent[slot].store(entry.opponent, std::memory_order_release);
+  bucket.data[slot].store(Pack(entry), std::memory_order_release);
+}
+
+bool TranspositionTable::Find(Bitboard player, Bitboard opponent, int depth, Entry& entry) const {
+  for (const Entry& candidate : Read(player, opponent)) {
+    if (Current(candidate, player, opponent) && candidate.depth == depth) {
+      entry = candidate;
+      return true;
+    }
+  }
+  return false;
 }
 
 int TranspositionTable::BestSquare(Bitboard player, Bitboard opponent) const {
-  const Entry* bucket = buckets_[BucketIndex(player, opponent)].entries;
   // The deeper entry's move is the better guess.
   int best = kNoSquare;
   int bestDepth = -1;
-  for (int i = 0; i < 2; ++i) {
-    if (Current(bucket[i], player, opponent) && bucket[i].bestSquare != kNoSquare &&
-        bucket[i].depth > bestDepth) {
-      best = bucket[i].bestSquare;
-      bestDepth = bucket[i].depth;
+  for (const Entry& entry : Read(player, opponent)) {
+    if (Current(entry, player, opponent) && entry.bestSquare != kNoSquare &&
+        entry.depth > bestDepth) {
+      best = entry.bestSquare;
+      bestDepth = entry.depth;
     }
   }
   return best;
@@ -48,29 +105,41 @@ int TranspositionTable::BestSquare(Bitboard player, Bitboard opponent) const {
 
 void TranspositionTable::Store(Bitboard player, Bitboard opponent, int depth, int lower, int upper,
                                int bestSquare) {
-  Entry* bucket = buckets_[BucketIndex(player, opponent)].entries;
-  Entry* target = nullptr;
-  for (int i = 0; i < 2 && target == nullptr; ++i) {
-    if (Current(bucket[i], player, opponent) && bucket[i].depth == depth) {
+  Bucket& bucket = buckets_[BucketIndex(player, opponent)];
+  // One writer at a time: the one that makes the version odd.
+  std::uint32_t version = bucket.version.load(std::memory_order_relaxed);
+  while ((version & 1) != 0 ||
+         !bucket.version.compare_exchange_weak(version, version + 1, std::memory_order_acquire,
+                                               std::memory_order_relaxed)) {
+    version = bucket.version.load(std::memory_order_relaxed);
+  }
+
+  Pair entries = ReadUnderWay(bucket);
+  std::size_t target = 2;
+  for (std::size_t slot = 0; slot < 2 && target == 2; ++slot) {
+    if (Current(entries[slot], player, opponent) && entries[slot].depth == depth) {
       // Both are true bounds of the same value: keep the tighter of each.
-      lower = std::max(lower, static_cast<int>(bucket[i].lower));
-      upper = std::min(upper, static_cast<int>(bucket[i].upper));
-      target = &bucket[i];
+      lower = std::max(lower, static_cast<int>(entries[slot].lower));
+      upper = std::min(upper, static_cast<int>(entries[slot].upper));
+      target = slot;
     }
   }
-  if (target == nullptr) {
-    const bool firstIsStale = bucket[0].generation != generation_;
-    target = firstIsStale || depth >= bucket[0].depth ? &bucket[0] : &bucket[1];
+  if (target == 2) {
+    const bool firstIsStale = entries[0].generation != generation_;
+    target = firstIsStale || depth >= entries[0].depth ? 0 : 1;
     // The deeper slot's old entry moves down rather than being lost.
-    if (target == &bucket[0] && !firstIsStale) bucket[1] = bucket[0];
+    if (target == 0 && !firstIsStale) Write(bucket, 1, entries[0]);
   }
-  target->player = player;
-  target->opponent = opponent;
-  target->lower = static_cast<std::int16_t>(lower);
-  target->upper = static_cast<std::int16_t>(upper);
-  target->generation = generation_;
-  target->depth = static_cast<std::uint8_t>(depth);
-  target->bestSquare = static_cast<std::uint8_t>(bestSquare);
+  Entry entry;
+  entry.player = player;
+  entry.opponent = opponent;
+  entry.lower = static_cast<std::int16_t>(lower);
+  entry.upper = static_cast<std::int16_t>(upper);
+  entry.generation = generation_;
+  entry.depth = static_cast<std::uint8_t>(depth);
+  entry.bestSquare = static_cast<std::uint8_t>(bestSquare);
+  Write(bucket, target, entry);
+  bucket.version.store(version + 2, std::memory_order_release);
 }
 
 }  // namespace reversi

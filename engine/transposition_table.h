@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Bounds on search values of positions already searched, for one search at a time.
+// Bounds on search values of positions already searched, shared by the threads of a search.
 #pragma once
 
+#include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 #include "engine/bitboard.h"
+#include "engine/disc_hash.h"
 
 namespace reversi {
 
@@ -19,6 +22,11 @@ namespace reversi {
 // clears the table without touching its memory.
 //
 // Each bucket holds two entries: one kept for the deeper search, one always replaced.
+// Threads may read and write at once. A bucket carries a version that is odd while a
+// write is under way: a writer makes it odd (one writer at a time), writes, makes it
+// even again; a reader copies the bucket and keeps the copy only if the version was even
+// and unchanged around it. So every entry read was written whole, and reading costs no
+// write to a line that another thread reads.
 class TranspositionTable {
  public:
   struct Entry {
@@ -36,11 +44,11 @@ class TranspositionTable {
   // A table of 2^log2Buckets buckets of two entries.
   explicit TranspositionTable(int log2Buckets);
 
-  // Forgets everything stored by earlier searches.
+  // Forgets everything stored by earlier searches; no search may run meanwhile.
   void NewSearch();
 
-  // The entry for exactly these discs and depth, or nullptr.
-  const Entry* Find(Bitboard player, Bitboard opponent, int depth) const;
+  // The entry for exactly these discs and depth; false when there is none.
+  bool Find(Bitboard player, Bitboard opponent, int depth, Entry& entry) const;
   // Asks the processor to bring the bucket of these discs into the cache, for a Find soon.
   void Prefetch(Bitboard player, Bitboard opponent) const {
     __builtin_prefetch(&buckets_[BucketIndex(player, opponent)]);
@@ -51,21 +59,31 @@ class TranspositionTable {
   void Store(Bitboard player, Bitboard opponent, int depth, int lower, int upper, int bestSquare);
 
  private:
+  // Two entries on one cache line: a probe costs at most one miss.
+  struct alignas(64) Bucket {
+    std::atomic<std::uint32_t> version{0};
+    std::atomic<Bitboard> player[2] = {0, 0};
+    std::atomic<Bitboard> opponent[2] = {0, 0};
+    // The rest of the entry, packed.
+    std::atomic<std::uint64_t> data[2] = {0, 0};
+  };
+  static_assert(sizeof(Bucket) == 64, "a bucket is one cache line");
+  using Pair = std::array<Entry, 2>;
+
   std::size_t BucketIndex(Bitboard player, Bitboard opponent) const {
-    const Bitboard mixed = (player ^ (opponent * 0x9E3779B97F4A7C15ULL)) * 0xBF58476D1CE4E5B9ULL;
-    return static_cast<std::size_t>(mixed >> shift_);
+    return DiscHash(player, opponent, log2Buckets_);
   }
   bool Current(const Entry& entry, Bitboard player, Bitboard opponent) const {
     return entry.generation == generation_ && entry.player == player && entry.opponent == opponent;
   }
+  // A copy of both entries of the bucket of these discs, each written whole.
+  Pair Read(Bitboard player, Bitboard opponent) const;
+  static Pair ReadUnderWay(const Bucket& bucket);
+  static void Write(Bucket& bucket, std::size_t slot, const Entry& entry);
 
-  // Two entries on one cache line: a probe costs at most one miss.
-  struct alignas(64) Bucket {
-    Entry entries[2];
-  };
-
-  std::vector<Bucket> buckets_;
-  int shift_;
+  std::unique_ptr<Bucket[]> buckets_;
+  std::size_t size_;
+  int log2Buckets_;
   std::uint16_t generation_ = 0;
 };
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "learning/file_descriptor.h"
 
@@ -32,6 +33,8 @@ class HeadworkLock {
   // no permission, a lock file that is not a plain file).
   Attempt TryTake(const std::filesystem::path& directory);
   bool held() const { return file_.valid(); }
+  // After kUnusable, why ("it is not a folder", "its lock file is a link", ...).
+  const std::string& problem() const { return problem_; }
   // Whether the lock held is still on the directory's lock file: not when the directory
   // or its lock file was removed or replaced, since another game can lock the new one.
   bool Guards(const std::filesystem::path& directory) const;
@@ -39,6 +42,7 @@ class HeadworkLock {
 
  private:
   FileDescriptor file_;
+  std::string problem_;
 };
 
 }  // namespace reversi

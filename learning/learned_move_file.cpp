@@ -40,6 +40,23 @@ std::optional<int> ParseLeadingInteger(std::string_view text) {
   return static_cast<int>(negative ? -value : value);
 }
 
+std::string_view LearnedMoveHead(std::string_view contents) {
+  contents = contents.substr(0, kLearnedMoveReadLimit);
+  const std::size_t lineBreak = contents.find('\n');
+  return lineBreak == std::string_view::npos ? contents : contents.substr(0, lineBreak + 1);
+}
+
+std::optional<int> LearnedMoveOfContents(std::string_view contents, const Board& board,
+                                         int colourToMove) {
+  const std::optional<int> square = ParseLeadingInteger(LearnedMoveHead(contents));
+  if (!square || !IsSquareNumber(*square)) return std::nullopt;
+  // A damaged or foreign file may name any square: only a legal one is a learned move.
+  Board position = board;
+  position.whiteToMove = colourToMove == kWhite ? 1 : 0;
+  if (position.IsLegalMove(*square % 8, *square / 8) != 1) return std::nullopt;
+  return square;
+}
+
 std::optional<std::string> ReadLearnedMoveHead(const std::filesystem::path& path) {
   // A pipe without a writer cannot hold the game, and nothing but a regular file is read.
   const FileDescriptor file = OpenRegularFileToRead(path);
@@ -54,16 +71,7 @@ std::optional<std::string> ReadLearnedMoveHead(const std::filesystem::path& path
     if (count == 0) break;
     head.append(buffer, static_cast<std::size_t>(count));
   }
-  // Only the first line counts.
-  const std::size_t lineBreak = head.find('\n');
-  if (lineBreak != std::string::npos) head.resize(lineBreak + 1);
-  return head;
-}
-
-std::optional<int> ReadLearnedMoveNumber(const std::filesystem::path& path) {
-  const std::optional<std::string> head = ReadLearnedMoveHead(path);
-  if (!head) return std::nullopt;
-  return ParseLeadingInteger(*head);
+  return std::string(LearnedMoveHead(head));
 }
 
 }  // namespace reversi

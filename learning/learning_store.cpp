@@ -4,6 +4,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <system_error>
 
@@ -36,8 +38,15 @@ void LearningStore::HoldDirectory() {
   if (lock_.Guards(directory_)) return;
   const HeadworkLock::Attempt attempt = lock_.TryTake(directory_);
   heldByAnotherGame_ = attempt == HeadworkLock::Attempt::kHeldByAnotherGame;
+  if (heldByAnotherGame_) readOnlyReason_ = "another game holds the folder";
+  if (attempt == HeadworkLock::Attempt::kUnusable) readOnlyReason_ = lock_.problem();
   // No other game writes here now, so a temporary file can only be a killed game's.
   if (attempt == HeadworkLock::Attempt::kTaken) RemoveStaleTemporaryFiles(directory_);
+}
+
+void LearningStore::SetReadOnly(std::string reason) {
+  writable_ = false;
+  readOnlyReason_ = std::move(reason);
 }
 
 void LearningStore::PrepareForNewGame() {
@@ -46,10 +55,24 @@ void LearningStore::PrepareForNewGame() {
   HoldDirectory();
   writable_ = false;
   if (!lock_.held()) return;
+  // A lock file can be taken in a folder that cannot be written (kept from a time when it
+  // could be): the logs would then be lost one by one without a word.
+  if (::access(directory_.c_str(), W_OK | X_OK) != 0) {
+    return SetReadOnly(std::string("it cannot be written (") + std::strerror(errno) + ")");
+  }
   // Both deletions are tried, whatever the first gives.
   const bool whiteGone = RemoveLog(directory_ / kWhiteLogName);
   const bool blackGone = RemoveLog(directory_ / kBlackLogName);
-  writable_ = whiteGone && blackGone;
+  if (!whiteGone || !blackGone) return SetReadOnly("its old logs cannot be deleted");
+  writable_ = true;
+  readOnlyReason_.clear();
+}
+
+bool LearningStore::MayWrite() {
+  if (!writable_) return false;
+  if (lock_.Guards(directory_)) return true;
+  SetReadOnly("its lock file was removed or replaced while this game held it");
+  return false;
 }
 
 std::filesystem::path LearningStore::LearnedMovePath(const Board& board, int colourToMove) const {
@@ -57,25 +80,21 @@ std::filesystem::path LearningStore::LearnedMovePath(const Board& board, int col
 }
 
 std::optional<int> LearningStore::LookupLearnedMove(const Board& board, int colourToMove) const {
-  const std::optional<int> square = ReadLearnedMoveNumber(LearnedMovePath(board, colourToMove));
-  if (!square || !IsSquareNumber(*square)) return std::nullopt;
-  // A damaged or foreign file may name any square: only a legal one is a learned move.
-  Board position = board;
-  position.whiteToMove = colourToMove == kWhite ? 1 : 0;
-  if (position.IsLegalMove(*square % 8, *square / 8) != 1) return std::nullopt;
-  return square;
+  const std::optional<std::string> head = ReadLearnedMoveHead(LearnedMovePath(board, colourToMove));
+  if (!head) return std::nullopt;
+  return LearnedMoveOfContents(*head, board, colourToMove);
 }
 
-void LearningStore::WriteGameLogs(const Board& board, int x, int y) const {
-  if (!writable_) return;
+void LearningStore::WriteGameLogs(const Board& board, int x, int y) {
+  if (!MayWrite()) return;
   // A log that cannot be written (not a plain file, say) is skipped for this move.
   const int mover = board.MoverColour();
   AppendToHeadworkFile(directory_ / LogFileName(mover), GameLogRecords(board, x, y, mover));
   AppendToHeadworkFile(directory_ / LogFileName(-mover), GameLogRecords(board, x, y, -mover));
 }
 
-void LearningStore::RewriteGameLogs(const std::vector<LoggedMove>& moves) const {
-  if (!writable_) return;
+void LearningStore::RewriteGameLogs(const std::vector<LoggedMove>& moves) {
+  if (!MayWrite()) return;
   for (const int logColour : {kWhite, kBlack}) {
     std::string records;
     for (const LoggedMove& logged : moves)
@@ -90,8 +109,8 @@ void LearningStore::RewriteGameLogs(const std::vector<LoggedMove>& moves) const 
   }
 }
 
-void LearningStore::LearnFromLog(int winnerColour, int moveCount) const {
-  if (!writable_) return;
+void LearningStore::LearnFromLog(int winnerColour, int moveCount) {
+  if (!MayWrite()) return;
   // White's log for white; black's for black and after a draw.
   LearnFromLogFile(directory_, winnerColour == kWhite ? kWhite : kBlack, moveCount);
 }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/board.h"
@@ -27,6 +28,11 @@ struct LoggedMove {
 // it is destroyed, so the lock lasts as long as the game program runs. A store without the
 // lock still reads learned moves, but deletes, logs and learns nothing: another game is
 // writing there. Nothing latches: the next new game tries again.
+//
+// The holder checks before every append to the logs, and before learning, that its lock
+// still guards the directory's lock file: when that file was removed or replaced (someone
+// deleted the folder under a running game), another game can lock the new one, so this
+// game stops logging and learning until its next new game takes the lock again.
 class LearningStore {
  public:
   explicit LearningStore(std::filesystem::path directory);
@@ -46,18 +52,21 @@ class LearningStore {
   bool writable() const { return writable_; }
   // Whether the last attempt to take the lock found another game holding the directory.
   bool heldByAnotherGame() const { return heldByAnotherGame_; }
+  // Why this game neither logs nor learns ("another game holds the folder", "it is not a
+  // folder", ...); empty while it does.
+  const std::string& readOnlyReason() const { return readOnlyReason_; }
 
   // The learned move for the position with colourToMove to move: the square stored in its
   // file, if that is a square legal in the position. The file is read anew on every call.
   std::optional<int> LookupLearnedMove(const Board& board, int colourToMove) const;
   // Appends the four records of the move at (x, y) by the side to move to both logs.
-  void WriteGameLogs(const Board& board, int x, int y) const;
+  void WriteGameLogs(const Board& board, int x, int y);
   // Makes both logs hold exactly the records of these moves, in order (after a
   // take-back): each log is cut to nothing and written anew through the same checked
   // descriptor; a log that is missing is created only when there is a move to write.
-  void RewriteGameLogs(const std::vector<LoggedMove>& moves) const;
+  void RewriteGameLogs(const std::vector<LoggedMove>& moves);
   // Turns the first moveCount records of the winner's log into learned-move files.
-  void LearnFromLog(int winnerColour, int moveCount) const;
+  void LearnFromLog(int winnerColour, int moveCount);
 
   // Where the learned move of the position with colourToMove to move is kept.
   std::filesystem::path LearnedMovePath(const Board& board, int colourToMove) const;
@@ -65,11 +74,16 @@ class LearningStore {
  private:
   // Takes the lock unless it is held and still guards the directory.
   void HoldDirectory();
+  // Whether this game may write now: writable, and the lock still guards the directory
+  // (when it does not, writing stops until the next new game).
+  bool MayWrite();
+  void SetReadOnly(std::string reason);
 
   std::filesystem::path directory_;
   HeadworkLock lock_;
   bool writable_ = false;
   bool heldByAnotherGame_ = false;
+  std::string readOnlyReason_;
 };
 
 }  // namespace reversi

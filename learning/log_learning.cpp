@@ -52,6 +52,25 @@ class DescriptorInputBuffer : public std::streambuf {
   char buffer_[4096];
 };
 
+// The learnable records among the first moveCount records, read a line at a time by
+// nextLine(line), which gives false at the end of the log.
+template <class NextLine>
+std::vector<LearnableRecord> CollectRecords(NextLine nextLine, int logColour, int moveCount) {
+  std::vector<LearnableRecord> records;
+  std::string recordLine;
+  std::string moveLine;
+  // Every record read counts, learnable or not; the two lines of a record are read
+  // whatever the first one held, so the records after a damaged one stay in step.
+  for (int record = 0; record < moveCount; ++record) {
+    if (!nextLine(recordLine)) break;
+    if (!nextLine(moveLine)) moveLine.clear();
+    StripNewline(recordLine);
+    if (!LearnableSquare(recordLine, moveLine, logColour)) continue;
+    records.push_back({recordLine, moveLine});
+  }
+  return records;
+}
+
 }  // namespace
 
 void StripNewline(std::string& line) {
@@ -79,23 +98,29 @@ std::optional<int> LearnableSquare(std::string_view recordLine, std::string_view
   return square;
 }
 
+std::vector<LearnableRecord> LearnableRecords(std::string_view log, int logColour, int moveCount) {
+  // Lines as ReadLogLine gives them, straight from memory.
+  const auto nextLine = [&log](std::string& line) {
+    if (log.empty()) return false;
+    const std::size_t lineFeed = log.find('\n');
+    const std::size_t length = lineFeed == std::string_view::npos ? log.size() : lineFeed + 1;
+    line.assign(log.substr(0, length));
+    log.remove_prefix(length);
+    return true;
+  };
+  return CollectRecords(nextLine, logColour, moveCount);
+}
+
 void LearnFromLogFile(const std::filesystem::path& directory, int logColour, int moveCount) {
   // Only a plain file is read: a pipe in its place would hold the game at its end.
   const FileDescriptor file = OpenRegularFileToRead(directory / LogFileName(logColour));
   if (!file.valid()) return;
   DescriptorInputBuffer buffer(file.get());
   std::istream log(&buffer);
-  std::string recordLine;
-  std::string moveLine;
-  // Every record read counts, learnable or not; the two lines of a record are read
-  // whatever the first one held, so the records after a damaged one stay in step.
-  for (int record = 0; record < moveCount; ++record) {
-    if (!ReadLogLine(log, recordLine)) return;
-    if (!ReadLogLine(log, moveLine)) moveLine.clear();
-    StripNewline(recordLine);
-    if (!LearnableSquare(recordLine, moveLine, logColour)) continue;
+  const auto nextLine = [&log](std::string& line) { return ReadLogLine(log, line); };
+  for (const LearnableRecord& record : CollectRecords(nextLine, logColour, moveCount)) {
     // A file that cannot be replaced keeps its old move; the other records still count.
-    ReplaceFileContents(directory / ToBase36(recordLine), moveLine);
+    ReplaceFileContents(directory / ToBase36(record.keyDigits), record.moveLine);
   }
 }
 

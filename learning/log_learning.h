@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace reversi {
 
@@ -26,6 +27,17 @@ bool ReadLogLine(std::istream& log, std::string& line);
 // colour. Nothing for anything else.
 std::optional<int> LearnableSquare(std::string_view recordLine, std::string_view moveLine,
                                    int logColour);
+
+// A record that learning turns into a learned-move file: the key digits of its position
+// and the move line as it was read (its line feed kept), which the file receives.
+struct LearnableRecord {
+  std::string keyDigits;
+  std::string moveLine;
+};
+
+// The learnable records among the first moveCount records of a log of logColour (its
+// contents in memory), in log order. Every record read counts, learnable or not.
+std::vector<LearnableRecord> LearnableRecords(std::string_view log, int logColour, int moveCount);
 
 // Reads the first moveCount records of the log of logColour and writes each learnable one
 // to the learned-move file of its position in the directory, the move line as it was read.

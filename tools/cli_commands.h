@@ -9,6 +9,10 @@
 #include <string_view>
 #include <vector>
 
+namespace reversi {
+class LearningStore;
+}
+
 namespace reversi::cli {
 
 using Arguments = std::vector<std::string>;
@@ -60,6 +64,10 @@ inline constexpr char kDefaultHeadwork[] = "headwork";
 // The value of the option at args[i] (as in "--headwork DIR"): moves i onto it. Nothing
 // when the value is missing or empty.
 std::optional<std::string> TakeOptionValue(const Arguments& args, std::size_t& i);
+
+// Says on standard error, in one line, why the game neither logs nor learns in the store's
+// folder, when it does not; nothing otherwise.
+void ReportReadOnlyHeadwork(const LearningStore& store);
 
 // A click may lie anywhere right of and below the board's top left corner; the game
 // ignores clicks beyond the board.

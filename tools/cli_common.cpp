@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "core/types.h"
+#include "learning/learning_store.h"
 #include "tools/cli_commands.h"
 
 namespace reversi::cli {
@@ -91,6 +92,19 @@ std::optional<int> ParseColourName(const std::string& text) {
 std::optional<std::string> TakeOptionValue(const Arguments& args, std::size_t& i) {
   if (i + 1 >= args.size() || args[i + 1].empty()) return std::nullopt;
   return args[++i];
+}
+
+void ReportReadOnlyHeadwork(const LearningStore& store) {
+  const std::string folder = QuoteArgument(store.directory().string());
+  if (store.heldByAnotherGame()) {
+    std::fprintf(stderr,
+                 "reversi-cli: another game holds %s: this game reads its learned moves but "
+                 "logs and learns nothing\n",
+                 folder.c_str());
+  } else if (!store.readOnlyReason().empty()) {
+    std::fprintf(stderr, "reversi-cli: cannot use %s: %s: this game logs and learns nothing\n",
+                 folder.c_str(), store.readOnlyReason().c_str());
+  }
 }
 
 }  // namespace reversi::cli

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/match_child_process.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -9,10 +10,12 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "tools/cli_commands.h"
 #include "tools/match_opponent.h"
 
 extern char** environ;
@@ -20,7 +23,9 @@ extern char** environ;
 namespace reversi::cli {
 namespace {
 
-constexpr std::size_t kLongestLine = 1 << 16;
+// How often a wait for the engine's output looks whether the engine is still there: a
+// helper it forked may hold the output open after it has exited.
+constexpr std::chrono::milliseconds kExitCheck{50};
 
 std::string ErrnoText(int error) {
   return std::strerror(error);
@@ -35,6 +40,12 @@ bool ReapBefore(pid_t pid, std::chrono::steady_clock::time_point deadline) {
     if (std::chrono::steady_clock::now() >= deadline) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
+}
+
+std::string HowItEnded(int status) {
+  if (WIFEXITED(status)) return "exited with status " + std::to_string(WEXITSTATUS(status));
+  if (WIFSIGNALED(status)) return "was killed by signal " + std::to_string(WTERMSIG(status));
+  return "exited";
 }
 
 }  // namespace
@@ -54,7 +65,8 @@ std::vector<std::string> SplitCommandLine(const std::string& commandLine) {
   return words;
 }
 
-ChildProcess::ChildProcess(const std::string& commandLine) : argv_(SplitCommandLine(commandLine)) {
+ChildProcess::ChildProcess(const std::string& commandLine, std::atomic<int>* publishedGroup)
+    : argv_(SplitCommandLine(commandLine)), publishedGroup_(publishedGroup) {
   if (argv_.empty()) throw MatchError("the engine's command line is empty");
   int ends[2];
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
@@ -65,18 +77,33 @@ ChildProcess::ChildProcess(const std::string& commandLine) : argv_(SplitCommandL
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, ends[1], STDIN_FILENO);
   posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+  // A group of its own (its process id), so that everything it starts can be killed.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  // No signal blocked: this process blocks those that end a match (see SignalWatch).
+  sigset_t noSignals;
+  sigemptyset(&noSignals);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK);
+  posix_spawnattr_setpgroup(&attributes, 0);
+  posix_spawnattr_setsigmask(&attributes, &noSignals);
+  // Helpers of an engine that exits become our children, so that they can be reaped.
+  ::prctl(PR_SET_CHILD_SUBREAPER, 1L, 0L, 0L, 0L);
   std::vector<char*> argv;
   for (std::string& word : argv_)
     argv.push_back(word.data());
   argv.push_back(nullptr);
-  const int error = ::posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
+  const int error = ::posix_spawnp(&pid_, argv[0], &actions, &attributes, argv.data(), environ);
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   ::close(ends[1]);
   if (error != 0) {
     ::close(ends[0]);
     pid_ = -1;
-    throw MatchError("cannot start the engine '" + argv_[0] + "': " + ErrnoText(error));
+    throw MatchError("cannot start the engine " + QuoteArgument(argv_[0]) + ": " +
+                     ErrnoText(error));
   }
+  group_ = pid_;
+  if (publishedGroup_ != nullptr) publishedGroup_->store(group_);
   socket_ = ends[0];
 }
 
@@ -97,8 +124,7 @@ void ChildProcess::WriteLine(const std::string& line) {
   }
 }
 
-std::string ChildProcess::ReadLine(int timeoutSeconds) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
+std::optional<std::string> ChildProcess::ReadLine(Deadline deadline) {
   for (;;) {
     const std::size_t end = pending_.find('\n');
     if (end != std::string::npos) {
@@ -107,25 +133,54 @@ std::string ChildProcess::ReadLine(int timeoutSeconds) {
       if (!line.empty() && line.back() == '\r') line.pop_back();
       return line;
     }
-    if (pending_.size() > kLongestLine) throw MatchError("the engine wrote a line too long");
+    if (pending_.size() > kLongestLine) {
+      throw MatchError("the engine wrote a line longer than " + std::to_string(kLongestLine) +
+                       " bytes");
+    }
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0) {
-      throw MatchError(std::string("the engine gave no answer within ") +
-                       std::to_string(timeoutSeconds) + " s");
-    }
+    if (left.count() <= 0) return std::nullopt;
     pollfd ready{socket_, POLLIN, 0};
-    const int polled = ::poll(&ready, 1, static_cast<int>(left.count()));
+    const int polled = ::poll(&ready, 1, static_cast<int>(std::min(left, kExitCheck).count()));
     if (polled < 0 && errno == EINTR) continue;
     if (polled < 0)
       throw MatchError(std::string("cannot wait for the engine: ") + ErrnoText(errno));
-    if (polled == 0) continue;
+    if (polled == 0) {
+      ThrowIfExited();
+      continue;
+    }
     char buffer[4096];
     const ssize_t n = ::read(socket_, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) throw MatchError(std::string("cannot read from the engine: ") + ErrnoText(errno));
-    if (n == 0) throw MatchError("the engine closed its output (it has exited)");
+    if (n == 0) throw MatchError("the engine exited (it closed its output)");
     pending_.append(buffer, static_cast<std::size_t>(n));
+  }
+}
+
+void ChildProcess::ThrowIfExited() {
+  if (pid_ < 0) throw MatchError("the engine exited");
+  int status = 0;
+  pid_t done = -1;
+  do {
+    done = ::waitpid(pid_, &status, WNOHANG);
+  } while (done < 0 && errno == EINTR);
+  if (done == 0) return;
+  pid_ = -1;
+  throw MatchError("the engine " + (done > 0 ? HowItEnded(status) : std::string("exited")));
+}
+
+void ChildProcess::KillGroup() {
+  if (group_ < 0) return;
+  // Once nothing of the group is left to reap, its number may belong to someone else.
+  const pid_t group = group_;
+  group_ = -1;
+  if (publishedGroup_ != nullptr) publishedGroup_->store(-1);
+  int status = 0;
+  pid_t done = ::waitpid(-group, &status, WNOHANG);
+  if (done < 0 && errno == ECHILD) return;
+  ::kill(-group, SIGKILL);
+  while ((done = ::waitpid(-group, &status, 0)) > 0 || (done < 0 && errno == EINTR)) {
   }
 }
 
@@ -134,13 +189,11 @@ void ChildProcess::Stop(int graceSeconds) {
     ::close(socket_);
     socket_ = -1;
   }
-  if (pid_ < 0) return;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(graceSeconds);
-  if (!ReapBefore(pid_, deadline)) {
-    ::kill(pid_, SIGKILL);
-    ReapBefore(pid_, std::chrono::steady_clock::time_point::max());
+  if (pid_ >= 0) {
+    ReapBefore(pid_, std::chrono::steady_clock::now() + std::chrono::seconds(graceSeconds));
+    pid_ = -1;
   }
-  pid_ = -1;
+  KillGroup();
 }
 
 }  // namespace reversi::cli

@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // reversi-cli match: the computer, exactly as the game plays it (level, learned moves,
 // headwork), against an opponent for many whole games, with figures per block of games.
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <limits>
 #include <memory>
@@ -18,6 +23,7 @@
 #include "tools/match_host.h"
 #include "tools/match_opponent.h"
 #include "tools/match_report.h"
+#include "tools/signal_watch.h"
 
 namespace reversi::cli {
 namespace {
@@ -116,8 +122,9 @@ struct MatchTallies {
 
 // Opens the games file and starts the opponent, then the computer, with the switches set
 // in the order in which a player would use the menu: level, switches. Nothing after
-// saying on standard error why not.
-std::unique_ptr<MatchSetup> SetUpMatch(const MatchOptions& options) {
+// saying on standard error why not. The engine's process group is kept in engineGroup.
+std::unique_ptr<MatchSetup> SetUpMatch(const MatchOptions& options,
+                                       std::atomic<int>& engineGroup) {
   FileHandle gamesOut(nullptr, std::fclose);
   if (!options.gamesOut.empty()) {
     // Close-on-exec ("e"): an engine started later does not inherit the file.
@@ -131,7 +138,8 @@ std::unique_ptr<MatchSetup> SetUpMatch(const MatchOptions& options) {
   std::unique_ptr<MatchOpponent> opponent;
   try {
     opponent =
-        MakeOpponent(options.opponent, static_cast<std::uint32_t>(options.seed), options.gtpTimeout);
+        MakeOpponent(options.opponent, static_cast<std::uint32_t>(options.seed), options.gtpTimeout,
+                     engineGroup);
   } catch (const MatchError& error) {
     std::fprintf(stderr, "reversi-cli: %s\n", error.what());
     return nullptr;
@@ -141,7 +149,18 @@ std::unique_ptr<MatchSetup> SetUpMatch(const MatchOptions& options) {
   game.SetLevel(options.level);
   if (options.noUseLearned && game.state().useLearned != 0) game.ToggleUseLearned();
   if (options.noWriteLearned && game.state().writeLearned != 0) game.ToggleWriteLearned();
+  // The folder made and its lock taken now, as the first game would, so that the header
+  // can tell whether the games can learn at all.
+  setup->store.PrepareForNewGame();
+  ReportReadOnlyHeadwork(setup->store);
   return setup;
+}
+
+// "on", "off", or "off (why)" when the switch is on but the folder cannot be written.
+std::string WriteLearnedState(const MatchSetup& setup) {
+  if (setup.game.state().writeLearned == 0) return "off";
+  if (setup.store.writable()) return "on";
+  return "off (" + setup.store.readOnlyReason() + ")";
 }
 
 void PrintMatchHeader(const MatchSetup& setup) {
@@ -150,7 +169,7 @@ void PrintMatchHeader(const MatchSetup& setup) {
   std::printf(
       "level %d, use learned %s, write learned %s, against %s, %d games, seed %d, "
       "openings %d, headwork %s\n%s\n",
-      options.level, state.useLearned != 0 ? "on" : "off", state.writeLearned != 0 ? "on" : "off",
+      options.level, state.useLearned != 0 ? "on" : "off", WriteLearnedState(setup).c_str(),
       options.opponent.c_str(), options.games, options.seed, options.openings,
       options.headwork.c_str(), TallyHeader().c_str());
   std::fflush(stdout);
@@ -229,7 +248,19 @@ int RunMatch(const Arguments& args) {
           ParseOptions("match", args, MatchOptionTable(options))) {
     return UsageError(*error);
   }
-  const std::unique_ptr<MatchSetup> setup = SetUpMatch(options);
+  // The engine runs in a process group of its own, which the terminal's Ctrl+C or hang-up
+  // does not reach: a signal that ends the match kills that group first. Made before any
+  // thread, so that the signals come to it.
+  std::atomic<int> engineGroup{-1};
+  const SignalWatch endingSignals({SIGINT, SIGTERM, SIGHUP}, [&engineGroup](int signal) {
+    if (const int group = engineGroup.load(); group > 0) {
+      ::kill(-group, SIGKILL);
+      while (::waitpid(-group, nullptr, 0) > 0 || errno == EINTR) {
+      }
+    }
+    DieBySignal(signal);
+  });
+  const std::unique_ptr<MatchSetup> setup = SetUpMatch(options, engineGroup);
   if (!setup) return 1;
   PrintMatchHeader(*setup);
   MatchTallies tallies;

@@ -4,6 +4,7 @@
 // (column letter, row number from the top), a pass as "pass".
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -11,9 +12,11 @@
 
 namespace reversi::cli {
 
-// Starts the engine (see ChildProcess for how the command line is split) and sets the
-// board size; an engine that does not answer a command within timeoutSeconds, answers it
-// with an error or exits is a MatchError.
-std::unique_ptr<MatchOpponent> MakeGtpOpponent(const std::string& commandLine, int timeoutSeconds);
+// Starts the engine (see ChildProcess for how the command line is split; its process group
+// is kept in engineGroup while it runs) and sets the board size; an engine that does not
+// answer a command within timeoutSeconds, answers it with an error or exits is a
+// MatchError.
+std::unique_ptr<MatchOpponent> MakeGtpOpponent(const std::string& commandLine, int timeoutSeconds,
+                                               std::atomic<int>& engineGroup);
 
 }  // namespace reversi::cli

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -45,8 +46,9 @@ inline std::vector<int> LegalSquaresByNumber(const Board& board) {
 
 // "random" (uniform over the legal squares, seeded), "level:K" (the computer's own search
 // at level K, never using or writing learned moves) or "gtp:COMMAND". Throws MatchError
-// for anything else, or when the engine cannot be started.
+// for anything else, or when the engine cannot be started. An engine's process group is
+// kept in engineGroup while it runs (-1 otherwise), for a signal that ends the match.
 std::unique_ptr<MatchOpponent> MakeOpponent(const std::string& name, std::uint32_t seed,
-                                            int gtpTimeoutSeconds);
+                                            int gtpTimeoutSeconds, std::atomic<int>& engineGroup);
 
 }  // namespace reversi::cli

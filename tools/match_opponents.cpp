@@ -56,7 +56,7 @@ class LevelOpponent : public MatchOpponent {
 }  // namespace
 
 std::unique_ptr<MatchOpponent> MakeOpponent(const std::string& name, std::uint32_t seed,
-                                            int gtpTimeoutSeconds) {
+                                            int gtpTimeoutSeconds, std::atomic<int>& engineGroup) {
   if (name == "random") return std::make_unique<RandomOpponent>(seed);
   if (name.starts_with("level:")) {
     int level = 0;
@@ -65,7 +65,7 @@ std::unique_ptr<MatchOpponent> MakeOpponent(const std::string& name, std::uint32
     }
     return std::make_unique<LevelOpponent>(level);
   }
-  if (name.starts_with("gtp:")) return MakeGtpOpponent(name.substr(4), gtpTimeoutSeconds);
+  if (name.starts_with("gtp:")) return MakeGtpOpponent(name.substr(4), gtpTimeoutSeconds, engineGroup);
   throw MatchError("unknown opponent '" + name + "' (random, level:K or gtp:COMMAND)");
 }
 

@@ -154,12 +154,7 @@ int RunPlay(const Arguments& args) {
   } else {
     game.NewGameAsBlack();
   }
-  if (store.heldByAnotherGame()) {
-    std::fprintf(stderr,
-                 "reversi-cli: another game holds %s: this game reads its learned moves but "
-                 "logs and learns nothing\n",
-                 QuoteArgument(store.directory().string()).c_str());
-  }
+  ReportReadOnlyHeadwork(store);
   for (const Click& click : options.clicks) {
     if (click) game.OnSquareClicked(*click);
   }

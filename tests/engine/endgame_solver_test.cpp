@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <string>
 #include <utility>
 #include <vector>
@@ -69,6 +70,89 @@ TEST(EndgameSolverTest, SolvesThePublicSuiteExactly) {
       amongBest = amongBest || (move.square == solution.square && move.score == best);
     EXPECT_TRUE(amongBest) << Describe(position) << " chose " << SquareName(solution.square);
   }
+}
+
+// Threads that join the splits of one another at every level, cut-offs that stop those
+// below them, more threads than cores: the same exact scores as one thread, for the best
+// move (null windows) and for every move (full windows). Light enough for the thread
+// sanitizer's build, which checks that the helpers share the work without a race.
+TEST(EndgameSolverTest, EveryNumberOfThreadsFindsTheSameScores) {
+#ifdef REVERSI_SLOW_BUILD
+  const std::vector<int> threadCounts = {2, 4};
+  const std::vector<int> numbers = {1, 5};
+#else
+  const std::vector<int> threadCounts = {2, 3, 4, 8};
+  const std::vector<int> numbers = {1, 3, 5, 8, 10, 13, 17, 19};
+#endif
+  std::vector<SuitePosition> positions;
+  for (const SuitePosition& position : Suite()) {
+    if (std::find(numbers.begin(), numbers.end(), position.number) != numbers.end())
+      positions.push_back(position);
+  }
+  ASSERT_EQ(positions.size(), numbers.size());
+  EndgameSolver oneThread(1, 16);
+  for (const int threads : threadCounts) {
+    EndgameSolver solver(threads, 16);
+    ASSERT_EQ(solver.threads(), threads);
+    for (const SuitePosition& position : positions) {
+      const BitPosition root = ToBitPosition(position.board);
+      const bool everyMove = position.number % 2 == 1;
+      const EndgameSolution expected = oneThread.Solve(root, everyMove);
+      const EndgameSolution actual = solver.Solve(root, everyMove);
+      const std::string where = Describe(position) + ", " + std::to_string(threads) + " threads";
+      ASSERT_EQ(actual.score, position.moves[0].score) << where;
+      ASSERT_EQ(actual.moves.size(), expected.moves.size()) << where;
+      for (std::size_t i = 0; i < expected.moves.size(); ++i) {
+        EXPECT_EQ(actual.moves[i].score, expected.moves[i].score) << where;
+      }
+    }
+  }
+}
+
+// The progress of a solve: bounds that only narrow, each holding the score, the last one
+// exact, and the nodes that only grow; a stop already set ends the solve (of the start
+// position, which would otherwise never end), marked as stopped.
+TEST(EndgameSolverTest, ReportsProgressAndStopsWhenAsked) {
+  const SuitePosition position = Suite()[0];
+  std::vector<EndgameProgress> reports;
+  EndgameControl control;
+  control.progress = [&](const EndgameProgress& progress) { reports.push_back(progress); };
+  // Reports from the solver's own thread too, while the search runs.
+  control.progressInterval = std::chrono::milliseconds(1);
+  EndgameSolver solver(2, 18);
+  const EndgameSolution solution = solver.Solve(ToBitPosition(position.board), true, control);
+  ASSERT_FALSE(solution.stopped);
+  ASSERT_FALSE(reports.empty());
+  int lower = -EndgameSearch::kMaxScore;
+  int upper = EndgameSearch::kMaxScore;
+  std::uint64_t nodes = 0;
+  std::size_t moveReports = 0;
+  for (const EndgameProgress& report : reports) {
+    EXPECT_EQ(report.empties, position.Empties());
+    EXPECT_GE(report.nodes, nodes);
+    nodes = report.nodes;
+    if (report.square != kNoMove) {
+      ++moveReports;
+      continue;
+    }
+    EXPECT_GE(report.lower, lower);
+    EXPECT_LE(report.upper, upper);
+    lower = report.lower;
+    upper = report.upper;
+    EXPECT_LE(lower, solution.score);
+    EXPECT_GE(upper, solution.score);
+  }
+  EXPECT_EQ(lower, solution.score);
+  EXPECT_EQ(upper, solution.score);
+  EXPECT_EQ(moveReports, solution.moves.size());
+
+  const std::atomic<bool> stop{true};
+  control.stop = &stop;
+  Board start;
+  start.SetStartPosition();
+  const EndgameSolution stopped = solver.Solve(ToBitPosition(start), true, control);
+  EXPECT_TRUE(stopped.stopped);
+  EXPECT_TRUE(stopped.moves.empty());
 }
 
 // Every move's own score, against each one the suite lists: positions with tied best moves

@@ -1,103 +1,71 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Learns from an arbitrary log, then plays the opening of a game on what was learned (the
-// positions that games learn come from their first fifteen moves). Nothing may crash;
-// every learned-move file must name a position in which its move is legal for the colour
-// to move; no temporary file may be left; every move of the game must be legal (learned
-// moves included), and the game's logs must hold four records per move.
+// Reads an arbitrary log with the learning's reader, in memory. Nothing may crash; every
+// record it would learn must be one that a separate reading of the log finds at that
+// place: a record line of 64 square digits and the log's colour digit, a move line of a
+// square without a leading zero and a line feed, the move legal in the position.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "fuzz_support.h"
-#include "learning/learning_store.h"
+#include "learning/log_learning.h"
 
 namespace {
 
-// Checks every learned-move file; returns how many there are.
-int CheckStoreFiles(const std::filesystem::path& directory) {
-  int learned = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
-    const std::string name = entry.path().filename().string();
-    if (name == "w_log" || name == "b_log" || name == ".lock") continue;
-    if (reversi::testing::LearnedFileFault(entry.path())) std::abort();
-    ++learned;
-  }
-  return learned;
-}
-
-std::size_t LinesIn(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::size_t lines = 0;
-  for (std::istreambuf_iterator<char> it(file), end; it != end; ++it) {
-    if (*it == '\n') ++lines;
+// The log's first `most` lines, each with its line feed when it has one.
+std::vector<std::string_view> Lines(std::string_view log, std::size_t most) {
+  std::vector<std::string_view> lines;
+  while (!log.empty() && lines.size() < most) {
+    const std::size_t end = log.find('\n');
+    const std::size_t length = end == std::string_view::npos ? log.size() : end + 1;
+    lines.push_back(log.substr(0, length));
+    log.remove_prefix(length);
   }
   return lines;
 }
 
-// Moves into the game that the fuzzer plays: past the positions that learning writes, and
-// short enough to keep the fuzzer quick.
-constexpr int kOpeningMoves = 20;
-
-// The human clicks the legal square that the choice picks through the opening, or until
-// the game is over.
-void PlayOpening(reversi::Game& game, unsigned choice) {
-  for (int clicks = 0; game.state().gameActive == 1 && game.state().moveCount < kOpeningMoves;
-       ++clicks) {
-    if (clicks > 64 || game.computerBusy()) std::abort();
-    const reversi::Board& board = game.state().board;
-    int legal[reversi::kSquares];
-    int count = 0;
-    for (int square = 0; square < reversi::kSquares; ++square) {
-      if (board.IsLegalSquare(square)) legal[count++] = square;
-    }
-    if (count == 0) std::abort();  // the game goes on with no legal click
-    const int square = legal[choice % static_cast<unsigned>(count)];
-    game.OnSquareClicked(square);
+// The learnable records of the log, found with the test support's own key decoding.
+std::vector<reversi::LearnableRecord> ExpectedRecords(std::string_view log, int colour,
+                                                      int moveCount) {
+  using namespace reversi;
+  const std::vector<std::string_view> lines = Lines(log, 2 * static_cast<std::size_t>(moveCount));
+  std::vector<LearnableRecord> records;
+  for (std::size_t record = 0; record < static_cast<std::size_t>(moveCount); ++record) {
+    if (2 * record >= lines.size()) break;
+    std::string recordLine(lines[2 * record]);
+    const std::string moveLine(2 * record + 1 < lines.size() ? lines[2 * record + 1] : "");
+    if (!recordLine.empty() && recordLine.back() == '\n') recordLine.pop_back();
+    const std::optional<Board> board = testing::BoardOfKeyDigits(recordLine);
+    if (!board || board->MoverColour() != colour) continue;
+    const std::optional<int> move = testing::MoveOfLearnedContents(moveLine);
+    if (!move || !board->IsLegalSquare(*move)) continue;
+    records.push_back({recordLine, moveLine});
   }
+  return records;
 }
 
 }  // namespace
 
-// Input: one byte for the winner (bit 0: white) and the game afterwards (bit 1: the human
-// plays white; the rest picks the human's squares), one for moveCount (0..255), then the
-// log's bytes.
+// Input: one byte for the log's colour (bit 0: white), one for moveCount (taken mod 61: a
+// game learns from at most its 60 moves), then the log's bytes.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace reversi;
-  static const fuzzing::ScratchStore scratch;
   if (size < 2) return 0;
-  scratch.Clear();
-  const int winner = (data[0] & 1) != 0 ? kWhite : kBlack;
-  const int moveCount = data[1];
-  const char* logName = winner == kWhite ? "w_log" : "b_log";
-  {
-    std::ofstream out(scratch.directory() / logName, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(data + 2), static_cast<std::streamsize>(size - 2));
+  const int colour = (data[0] & 1) != 0 ? kWhite : kBlack;
+  const int moveCount = data[1] % (kFullBoardMoves + 1);
+  const std::string_view log(reinterpret_cast<const char*>(data + 2), size - 2);
+  const std::vector<LearnableRecord> records = LearnableRecords(log, colour, moveCount);
+  const std::vector<LearnableRecord> expected = ExpectedRecords(log, colour, moveCount);
+  if (records.size() != expected.size()) std::abort();
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    if (records[i].keyDigits != expected[i].keyDigits ||
+        records[i].moveLine != expected[i].moveLine) {
+      std::abort();
+    }
   }
-  LearningStore store(scratch.directory());
-  store.LearnFromLog(winner, moveCount);
-  // A game without learned moves is no different from any other: the fuzzer's time is
-  // better spent on the next log.
-  if (CheckStoreFiles(scratch.directory()) == 0) return 0;
-
-  // A game on what was learned: the computer plays learned positions without searching.
-  fuzzing::AuditingHost host;
-  Game game(host, store);
-  host.Attach(game);
-  if ((data[0] & 2) != 0) {
-    game.NewGameAsWhite();
-  } else {
-    game.NewGameAsBlack();
-  }
-  PlayOpening(game, static_cast<unsigned>(data[0] >> 2));
-  if (host.results != 1 - game.state().gameActive) std::abort();
-  const std::size_t expectedLines = 8 * static_cast<std::size_t>(game.state().moveCount);
-  if (LinesIn(scratch.directory() / "w_log") != expectedLines ||
-      LinesIn(scratch.directory() / "b_log") != expectedLines) {
-    std::abort();
-  }
-  CheckStoreFiles(scratch.directory());
   return 0;
 }

@@ -191,5 +191,39 @@ TEST(HeadworkLockTest, AHolderWhoseLockFileWasReplacedGivesWayAtItsNextNewGame) 
   EXPECT_FALSE(first.store().writable());
 }
 
+// The folder deleted under a running game (its lock file with it): a newcomer makes a new
+// lock file and takes it. The old holder notices before its next append and stops logging
+// and learning for the rest of its game, so only the newcomer writes the folder; at its
+// next new game the old holder finds the folder held and only reads.
+TEST(HeadworkLockTest, AHolderWhoseLockFileWasDeletedStopsWritingAtOnce) {
+  const AloneGame alone = PlayAlone();
+  TempDir dir;
+  const std::filesystem::path headwork = dir.path() / "headwork";
+  HeadlessGame first(headwork);
+  first.game().NewGameAsBlack();
+  for (int click = 0; click < 5; ++click)
+    ASSERT_TRUE(first.Click(LastLegalSquare));
+  ASSERT_FALSE(ReadBytes(headwork / kBlackLogName).empty());
+  std::filesystem::remove_all(headwork);
+
+  HeadlessGame second(headwork);
+  second.game().NewGameAsBlack();
+  EXPECT_TRUE(second.store().writable());
+  for (int click = 0; click < 5; ++click)
+    ASSERT_TRUE(second.Click(LastLegalSquare));
+  // The first game plays on to its end: every append and the learning are skipped.
+  first.PlayOut(LastLegalSquare);
+  EXPECT_FALSE(first.store().writable());
+  EXPECT_NE(first.store().readOnlyReason().find("lock file was removed"), std::string::npos);
+  second.PlayOut(LastLegalSquare);
+  EXPECT_EQ(ReadBytes(headwork / kBlackLogName), alone.blackLog);
+  EXPECT_EQ(ReadBytes(headwork / kWhiteLogName), alone.whiteLog);
+  EXPECT_EQ(LearnedFiles(headwork), alone.learned);
+
+  first.game().NewGameAsBlack();
+  EXPECT_TRUE(first.store().heldByAnotherGame());
+  EXPECT_FALSE(first.store().writable());
+}
+
 }  // namespace
 }  // namespace reversi

@@ -38,7 +38,7 @@ std::vector<int> LegalSquares(const Board& board) {
 
 // Plays moves with WriteGameLogs before each, as the game does, passing when the side to
 // move has no square. choose picks among the legal squares.
-void PlayAndLog(const LearningStore& store, Board& board, int moves,
+void PlayAndLog(LearningStore& store, Board& board, int moves,
                 const std::function<int(const std::vector<int>&)>& choose,
                 std::vector<Board>* before = nullptr) {
   for (int played = 0; played < moves;) {
@@ -318,8 +318,9 @@ TEST_F(LogLearningTest, DamagedLogsLearnOnlyWellFormedLegalRecords) {
 
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    // A new folder, and the lock of its new lock file taken, as at a new game.
     std::filesystem::remove_all(Dir());
-    std::filesystem::create_directory(Dir());
+    store_.PrepareForNewGame();
     WriteBytes(Dir() / kBlackLogName, c.damage(log));
     WriteBytes(Dir() / damagedKey, older);
 
@@ -327,10 +328,16 @@ TEST_F(LogLearningTest, DamagedLogsLearnOnlyWellFormedLegalRecords) {
     expected[damagedKey] = older;
     store_.LearnFromLog(kBlack, kRecords);
     EXPECT_EQ(LearnedFiles(Dir()), expected);
+    // The reader of a log in memory finds the same records.
+    std::map<std::string, std::string> inMemory;
+    for (const LearnableRecord& record : LearnableRecords(c.damage(log), kBlack, kRecords))
+      inMemory[ToBase36(record.keyDigits)] = record.moveLine;
+    expected.erase(damagedKey);
+    EXPECT_EQ(inMemory, expected);
 
     // The damaged record is one of the records read: with six to read, the sixth is it.
     std::filesystem::remove_all(Dir());
-    std::filesystem::create_directory(Dir());
+    store_.PrepareForNewGame();
     WriteBytes(Dir() / kBlackLogName, c.damage(log));
     store_.LearnFromLog(kBlack, kDamaged + 1);
     EXPECT_EQ(LearnedFiles(Dir()), ExpectedFiles(log, kDamaged));

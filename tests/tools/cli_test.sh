@@ -136,6 +136,7 @@ ffo1='--XXXXX--OOOXX-O-OOOXXOX-OXOXOXXOXXXOXXX--XOXOXX-XXXOOO--OOOOO-- X'
 ffo20='XXXOXXXXOXXXXXXXOOXXXXXXOOOXXXXXOOOXXOO-OOOOO---OOOOOOO-OOOOOOO- X'
 expect_solved '{"square":"g8","score":18}' solve --board "$ffo1"
 expect_solved '{"square":"g8","score":18}' solve --board "$ffo1" --threads 1
+expect_solved '{"square":"g8","score":18}' solve --board "$ffo1" --threads 3
 expect_solved '{"square":"h5","score":6,"moves":[{"square":"h5","score":6},{"square":"g6","score":-2},{"square":"f6","score":-4},{"square":"h6","score":-10}]}' \
   solve --all --board "$ffo20"
 # White must pass, and black then fills the board: the pass is reported as such.
@@ -146,10 +147,27 @@ expect_solved '{"square":"none","score":60}' \
   solve --board 'XXXXXXXX------------------------------------------------------OO X'
 expect_rejected solve
 expect_rejected solve --board
+# More empty squares than the limit: refused, the message naming the limit.
+expect_rejected solve --board "$start"
+grep -q "at most 22 without --no-limit" err || fail "the solve limit was not named: $(cat err)"
+# Without the limit: progress on stderr, and an interrupt stops the solve cleanly (exit 130,
+# no result on stdout, a line that says so).
+if command -v timeout > /dev/null; then
+  timeout --preserve-status -s INT 2 "$cli" solve --no-limit --board "$start" > out 2> err
+  status=$?
+  [ "$status" -eq 130 ] || fail "an interrupted solve exited $status, not 130"
+  [ -s out ] && fail "an interrupted solve printed a result: $(cat out)"
+  grep -q "^reversi-cli: solve stopped by an interrupt" err ||
+    fail "an interrupted solve did not say so: $(cat err)"
+fi
+"$cli" solve --no-limit --board "$ffo1" > out 2> err || fail "solve --no-limit exited $?"
+grep -q '"score":18' out || fail "solve --no-limit gave: $(cat out)"
+grep -q "^solve: 14 empties, score 18..18, [0-9]* nodes" err ||
+  fail "solve --no-limit gave no progress: $(cat err)"
 expect_rejected solve --board "${ffo1% X} x"
 expect_rejected solve --board "${ffo1#-}"
-expect_rejected solve --board "$ffo1" --threads 3
 expect_rejected solve --board "$ffo1" --threads 0
+expect_rejected solve --board "$ffo1" --threads 257
 expect_rejected solve --board "$ffo1" --threads
 expect_rejected solve --board "$ffo1" --depth 3
 expect_rejected solve --board "$ffo1" g8
@@ -217,6 +235,8 @@ expect_rejected search --level 3
 [ "$(awk 'length($0) > 80' out)" = "" ] || fail "--help lines wider than 80 columns"
 tr -s ' \n' '  ' < out | grep -q -- "--level N the computer's level (a whole number 1..9; default 5)" ||
   fail "--help gave no level range"
+grep -q -- "--no-limit" out && grep -q "more than 22 empty squares are refused" out ||
+  fail "--help does not document the solve limit"
 
 nl='
 '
@@ -252,10 +272,40 @@ if command -v flock > /dev/null; then
   [ "$(wc -l < err)" -eq 1 ] || fail "not one line on stderr for a held folder: $(cat err)"
   [ "$(cat headwork/b_log)" = 'old records' ] || fail "a held folder's log was changed"
   [ -e headwork/w_log ] && fail "a log was written in a held folder"
+  flock headwork/.lock "$cli" match --games 2 --no-progress > out 2> err
+  status=$?
+  [ "$status" -eq 0 ] || fail "match exit $status beside a held folder"
+  grep -q "write learned off (another game holds the folder)" out ||
+    fail "the match header did not say why learning is off: $(head -n 1 out)"
+  [ "$(wc -l < err)" -eq 1 ] || fail "match: not one line on stderr for a held folder: $(cat err)"
   "$cli" play d3 > out 2> err
   [ -s err ] && fail "a message with the folder free: $(cat err)"
   [ "$(wc -l < headwork/b_log)" -eq 16 ] || fail "the folder's own game did not log its moves"
 fi
+
+# A folder that cannot be used: play and match run, exit 0 and say once on stderr why they
+# neither log nor learn; the match header says so too.
+for kind in file link folder; do
+  rm -rf headwork
+  case $kind in
+    file) printf 'not a folder\n' > headwork ;;
+    link) mkdir headwork && ln -s lock-target headwork/.lock ;;
+    folder) mkdir -p headwork/.lock ;;
+  esac
+  "$cli" play d3 > out 2> err
+  status=$?
+  [ "$status" -eq 0 ] || fail "play exit $status with a headwork that is a $kind"
+  [ "$(wc -l < err)" -eq 1 ] && grep -q "^reversi-cli: cannot use 'headwork': " err ||
+    fail "play did not say why a headwork that is a $kind is not used: $(cat err)"
+  "$cli" match --games 2 --no-progress > out 2> err
+  status=$?
+  [ "$status" -eq 0 ] || fail "match exit $status with a headwork that is a $kind"
+  [ "$(wc -l < err)" -eq 1 ] || fail "match: not one line on stderr with a $kind: $(cat err)"
+  head -n 1 out | grep -q "write learned off (.*)" ||
+    fail "the match header did not say why a $kind is not used: $(head -n 1 out)"
+  [ -e lock-target ] && fail "a link in place of the lock file was followed"
+done
+rm -rf headwork
 
 [ "$failures" -eq 0 ] || exit 1
 echo "all reversi-cli checks passed"

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // reversi-cli match end to end: the summary of a seeded match, learned moves counted as
 // the game plays them, the protocol opponent, and opponents that fail.
+#include <fcntl.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +13,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -20,6 +24,8 @@
 #include "tests/support/learning_files.h"
 #include "tests/support/scripted_moves.h"
 #include "tests/support/temp_dir.h"
+
+extern char** environ;
 
 namespace reversi {
 namespace {
@@ -284,40 +290,138 @@ bool ProcessGone(const std::filesystem::path& pidFile) {
   return false;
 }
 
-// An opponent that fails ends the match at once with a clear message and exit code 1; the
-// game it was playing is left unfinished and learns nothing, so the learned files are
-// exactly those of the earlier match; the engine does not outlive the match.
+// An opponent that fails ends the match with a clear message and exit code 1 within its
+// timeout and a second, however it misbehaves: the game it was playing is left unfinished
+// and learns nothing, so the learned files are exactly those of the earlier match; neither
+// the engine nor a helper it forked outlives the match; the engine's text reaches the error
+// line quoted, with no control character.
 TEST(MatchTest, AFailingOpponentEndsTheMatchAndLeavesTheLearnedFiles) {
   struct Case {
     const char* opponent;
+    int timeoutSeconds;
     const char* message;
   };
   const std::string engine = "gtp:" REVERSI_GTP_ENGINE_PATH " --pid engine.pid ";
   const Case cases[] = {
-      {"--fail-at-genmove 12 silent", "no answer within 1 s"},
-      {"--fail-at-genmove 12 exit", "closed its output"},
-      {"--fail-at-genmove 12 illegal", "d4, not a legal move"},
-      {"--fail-at-genmove 12 garbage", "'banana'"},
-      {"--fail-at-genmove 1 exit", "closed its output"},
+      {"--fail-at-genmove 12 silent", 1, "gave no answer within 1 s"},
+      {"--fail-at-genmove 12 exit", 1, "exited"},
+      {"--fail-at-genmove 12 illegal", 1, "d4, not a legal move"},
+      {"--fail-at-genmove 12 garbage", 1, "'banana'"},
+      {"--fail-at-genmove 1 exit", 1, "exited"},
+      // An answer that never ends, and one of blank lines only: the size cap ends them long
+      // before the timeout.
+      {"--fail-at-genmove 1 endless", 30, "sent more than 65536 bytes"},
+      {"--fail-at-genmove 1 blank", 30, "sent more than 65536 bytes"},
+      // A line a second: the timeout is for the whole answer.
+      {"--fail-at-genmove 1 trickle", 1, "did not finish its answer within 1 s"},
+      // A helper holds the engine's output open after it has exited.
+      {"--helper-pid helper.pid --fail-at-genmove 1 exit", 30, "exited with status 3"},
+      {"--fail-at-genmove 1 escape", 1, "'\\x1b]0;title\\x07\\x1b[2j\\x00d3'"},
   };
   TempDir dir;
   ASSERT_EQ(RunMatch(dir.path(), "--opponent random --games 4 --level 5 --headwork hw").status, 0);
   const std::map<std::string, std::string> learned = LearnedFiles(dir.path() / "hw");
   ASSERT_FALSE(learned.empty());
+  std::optional<std::chrono::steady_clock::duration> setUp;
   for (const Case& test : cases) {
     SCOPED_TRACE(test.opponent);
     std::filesystem::remove(dir.path() / "engine.pid");
+    std::filesystem::remove(dir.path() / "helper.pid");
     const auto start = std::chrono::steady_clock::now();
     const CliRun run = RunMatch(dir.path(), "--opponent '" + engine + test.opponent +
-                                                "' --games 2 --level 5 --gtp-timeout 1 "
-                                                "--headwork hw");
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+                                                "' --games 2 --level 5 --gtp-timeout " +
+                                                std::to_string(test.timeoutSeconds) +
+                                                " --headwork hw");
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    // The first game's opening moves come before the failure at the 12th genmove.
+    const bool failsAtOnce = std::string(test.opponent).find("genmove 1 ") != std::string::npos;
+    if (!failsAtOnce) {
+      EXPECT_LT(elapsed, std::chrono::seconds(20));
+    } else if (!setUp) {
+      // The first of these exits at once: the time to start the match and reach the
+      // engine's first genmove, which a slow build or a busy machine stretches.
+      setUp = elapsed;
+    } else {
+      // Within the timeout (or 2 s where the answer's size ends it first) and a second.
+      EXPECT_LT(elapsed - *setUp, std::chrono::seconds(std::min(test.timeoutSeconds, 2) + 1));
+    }
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("reversi-cli: match stopped in game 1: "), std::string::npos) << run.err;
     EXPECT_NE(run.err.find(test.message), std::string::npos) << run.err;
+    EXPECT_EQ(std::count_if(run.err.begin(), run.err.end(),
+                            [](char c) { return c != '\n' && (c < ' ' || c > '~'); }),
+              0)
+        << run.err;
     EXPECT_EQ(run.out.find("\nall "), std::string::npos) << run.out;
     EXPECT_EQ(LearnedFiles(dir.path() / "hw"), learned);
     EXPECT_TRUE(ProcessGone(dir.path() / "engine.pid"));
+    if (std::filesystem::exists(dir.path() / "helper.pid")) {
+      EXPECT_TRUE(ProcessGone(dir.path() / "helper.pid"));
+    }
+  }
+}
+
+// A match that ends well leaves no process of the engine behind either, a helper it
+// forked included.
+TEST(MatchTest, AFinishedMatchLeavesNoProcessOfTheEngine) {
+  TempDir dir;
+  const CliRun run = RunMatch(dir.path(), "--opponent 'gtp:" REVERSI_GTP_ENGINE_PATH
+                                          " --pid engine.pid --helper-pid helper.pid' "
+                                          "--games 1 --level 1 --headwork hw");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(run.err.empty()) << run.err;
+  EXPECT_TRUE(ProcessGone(dir.path() / "engine.pid"));
+  EXPECT_TRUE(ProcessGone(dir.path() / "helper.pid"));
+}
+
+// A match ended by a signal (Ctrl+C, a hang-up, a kill) takes the engine's process group,
+// which the terminal does not reach, down with it, and still dies of that signal.
+TEST(MatchTest, AMatchEndedByASignalLeavesNoProcessOfTheEngine) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    TempDir dir;
+    const std::string engine = "gtp:" REVERSI_GTP_ENGINE_PATH " --pid " +
+                               (dir.path() / "engine.pid").string() + " --helper-pid " +
+                               (dir.path() / "helper.pid").string() + " --fail-at-genmove 1 silent";
+    const std::string headwork = (dir.path() / "hw").string();
+    std::vector<std::string> words = {REVERSI_CLI_PATH, "match",  "--no-progress", "--opponent",
+                                      engine,           "--games", "2",
+                                      "--gtp-timeout",  "100",     "--headwork",   headwork};
+    std::vector<char*> argv;
+    for (std::string& word : words)
+      argv.push_back(word.data());
+    argv.push_back(nullptr);
+    // Default signal actions and no signal blocked, as in a terminal.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t none;
+    sigset_t all;
+    sigemptyset(&none);
+    sigfillset(&all);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setsigdefault(&attributes, &all);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t match = -1;
+    ASSERT_EQ(::posix_spawn(&match, argv[0], &quiet, &attributes, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&quiet);
+    posix_spawnattr_destroy(&attributes);
+    // The engine waits for ever in its first genmove once both files are there.
+    for (int wait = 0; wait < 500 && !(std::filesystem::exists(dir.path() / "engine.pid") &&
+                                       std::filesystem::exists(dir.path() / "helper.pid"));
+         ++wait) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ::kill(match, signal);
+    int status = 0;
+    ASSERT_EQ(::waitpid(match, &status, 0), match);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+    EXPECT_TRUE(ProcessGone(dir.path() / "engine.pid"));
+    EXPECT_TRUE(ProcessGone(dir.path() / "helper.pid"));
   }
 }
 

@@ -3,19 +3,29 @@
 // keeps the board with the library's rules, plays the first legal square in square order,
 // and can be told to fail in the ways a real engine might.
 //
-// scripted_gtp_engine [--log FILE] [--pid FILE] [--fail-at-genmove N MODE]
+// scripted_gtp_engine [--log FILE] [--pid FILE] [--helper-pid FILE] [--fail-at-genmove N MODE]
 //   --log FILE       appends every command it reads to FILE, one per line
 //   --pid FILE       writes its process id to FILE
+//   --helper-pid FILE
+//                    first forks a helper that holds the engine's input and output and
+//                    sleeps until killed; writes its process id to FILE
 //   --fail-at-genmove N MODE
 //                    at its Nth genmove of the run (1 for the first): MODE "silent" answers
 //                    nothing and waits forever, "exit" exits, "illegal" answers a square
-//                    that is already taken, "garbage" answers "= banana"
+//                    that is already taken, "garbage" answers "= banana", "endless" answers
+//                    "= d3" and then lines forever without the empty line that ends an
+//                    answer, "blank" sends empty lines forever, "trickle" answers "= d3" and
+//                    then a line a second forever, "escape" answers with terminal escape
+//                    sequences and a NUL byte
+#include <signal.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -29,6 +39,41 @@ using reversi::Board;
 
 void Answer(const std::string& text) {
   std::cout << "= " << text << "\n\n" << std::flush;
+}
+
+// Sends `line` and a line feed every `pause` seconds (0: at once), until killed.
+[[noreturn]] void RepeatForever(const std::string& line, unsigned pause) {
+  for (;;) {
+    std::cout << line << "\n" << std::flush;
+    if (!std::cout) std::_Exit(4);
+    if (pause > 0) ::sleep(pause);
+  }
+}
+
+// What the engine does at the genmove told to fail, `mode` as --fail-at-genmove names it.
+// Returns the exit code for "exit", nothing when it answered.
+std::optional<int> Fail(const std::string& mode) {
+  if (mode == "silent") {
+    for (;;)
+      ::pause();
+  }
+  if (mode == "exit") return 3;
+  if (mode == "illegal") {
+    Answer("d4");
+  } else if (mode == "endless") {
+    std::cout << "= d3\n";
+    RepeatForever("and more", 0);
+  } else if (mode == "blank") {
+    RepeatForever("", 0);
+  } else if (mode == "trickle") {
+    std::cout << "= d3\n";
+    RepeatForever("and more", 1);
+  } else if (mode == "escape") {
+    Answer(std::string("\033]0;title\007\033[2J\0d3", 17));
+  } else {
+    Answer("banana");
+  }
+  return std::nullopt;
 }
 
 void Refuse(const std::string& text) {
@@ -47,6 +92,13 @@ int main(int argc, char** argv) {
       logPath = argv[++i];
     } else if (arg == "--pid" && i + 1 < argc) {
       std::ofstream(argv[++i]) << ::getpid() << "\n";
+    } else if (arg == "--helper-pid" && i + 1 < argc) {
+      const pid_t helper = ::fork();
+      if (helper == 0) {
+        for (;;)
+          ::pause();
+      }
+      std::ofstream(argv[++i]) << helper << "\n";
     } else if (arg == "--fail-at-genmove" && i + 2 < argc) {
       failAt = std::stol(argv[++i]);
       failMode = argv[++i];
@@ -85,16 +137,7 @@ int main(int argc, char** argv) {
     } else if (command == "genmove") {
       board.whiteToMove = mover == reversi::kWhite ? 1 : 0;
       if (++genmoves == failAt) {
-        if (failMode == "silent") {
-          for (;;)
-            ::pause();
-        }
-        if (failMode == "exit") return 3;
-        if (failMode == "illegal") {
-          Answer("d4");
-          continue;
-        }
-        Answer("banana");
+        if (const std::optional<int> exitCode = Fail(failMode)) return *exitCode;
         continue;
       }
       const int chosen = reversi::testing::FirstLegalSquare(board);

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/node_search.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <string>
+
+#include "core/board_text.h"
+#include "tests/support/random_games.h"
+
+namespace reversi {
+namespace {
+
+#ifdef REVERSI_SLOW_BUILD
+constexpr std::uint32_t kGames = 4;
+constexpr int kMaxEmpties = 9;
+#else
+constexpr std::uint32_t kGames = 16;
+constexpr int kMaxEmpties = 10;
+#endif
+
+// A plain minimax over the evaluator with the game's depth accounting: a pass uses a ply,
+// and a second pass in a row or depth 0 is scored as it stands.
+int PlainValue(const BitboardEvaluator& evaluator, Bitboard player, Bitboard opponent, int depth,
+               bool mayPass) {
+  if (depth == 0) return evaluator.ScoreForMover(player, opponent);
+  const Bitboard moves = LegalMoves(player, opponent);
+  if (moves == 0) {
+    if (!mayPass) return evaluator.ScoreForMoverWithoutMoves(player, opponent);
+    return -PlainValue(evaluator, opponent, player, depth - 1, false);
+  }
+  int best = -kInfinity;
+  for (Bitboard rest = moves; rest != 0; rest &= rest - 1) {
+    const BitPosition child = PlayMove({player, opponent, 0}, FirstSquare(rest));
+    best = std::max(best, -PlainValue(evaluator, child.player, child.opponent, depth - 1, true));
+  }
+  return best;
+}
+
+// With weights and mobility for leaves, a node whose stable discs prove that it cannot
+// reach the window returns that bound at once. Near the end of random games, with both
+// colours for the computer, passes that use up plies, and windows far above and below
+// the value (where that cut happens) as well as around it: exact inside the window, and a
+// bound on the right side outside it. Far outside, the root itself returns its bound, which
+// must still hold.
+TEST(NodeSearchTest, WeightedValuesStayExactWithStableDiscCuts) {
+  const std::atomic<bool> stop{false};
+  TranspositionTable table(14);
+  int compared = 0;
+  for (std::uint32_t seed = 1; seed <= kGames; ++seed) {
+    for (const GamePosition& position : RandomGame(11000 + seed)) {
+      const int empties = 60 - position.moveCount;
+      if (empties < 6 || empties > kMaxEmpties) continue;
+      const BitPosition root = ToBitPosition(position.board);
+      const EvaluationContext weighted{position.moveCount, static_cast<int>(seed % 2), 60};
+      const BitboardEvaluator evaluator(weighted);
+      for (const int depth : {empties, empties + 2}) {
+        const int value = PlainValue(evaluator, root.player, root.opponent, depth, true);
+        for (const int offset : {-1000, -200, -80, -25, 0, 25, 80, 200, 1000}) {
+          for (const int width : {1, 30}) {
+            const int alpha = value + offset - width;
+            const int beta = value + offset + 1;
+            table.NewSearch();
+            NodeSearch search(weighted, table, stop);
+            const int actual = search.SearchAfterMove(root.player, root.opponent, depth, alpha, beta);
+            const std::string where = FormatPositionText(position.board) + " depth " +
+                                      std::to_string(depth) + " window " + std::to_string(alpha) +
+                                      ".." + std::to_string(beta) + " value " +
+                                      std::to_string(value);
+            if (value > alpha && value < beta) {
+              ASSERT_EQ(actual, value) << where;
+            } else if (value <= alpha) {
+              ASSERT_LE(actual, alpha) << where;
+              ASSERT_GE(actual, value) << where;
+            } else {
+              ASSERT_GE(actual, beta) << where;
+              ASSERT_LE(actual, value) << where;
+            }
+            ++compared;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(compared, static_cast<int>(50 * kGames));
+}
+
+}  // namespace
+}  // namespace reversi
