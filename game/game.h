@@ -41,7 +41,7 @@ class Game {
   const std::vector<PlayedMove>& moves() const { return moves_; }
 
   // The observer is told every event from now on, after those added before it; it must
-  // outlive the game or be removed first.
+  // outlive the game or be removed first, and neither call is made while an event is told.
   void AddObserver(GameObserver& observer);
   void RemoveObserver(GameObserver& observer);
 
@@ -98,10 +98,11 @@ class Game {
   void LogAndPlayMove(int square, MoveOrigin origin);
   // The side to move passes: the move goes to the other side.
   void Pass();
-  template <typename Event>
-  void Tell(const Event& tellOne) {
+  // Calls `hook` on every observer in turn: the one path by which events leave the game.
+  template <typename Hook>
+  void Tell(const Hook& hook) {
     for (GameObserver* observer : observers_)
-      tellOne(*observer);
+      hook(*observer);
   }
   // With the results book on: the book's move for the computer, if it has one; when it
   // leaves the choice to the search, the squares the search may choose from are kept.

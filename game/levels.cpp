@@ -32,6 +32,12 @@ SearchRequest MakeSearchRequest(const GameState& state, const SearchSettings& se
   return request;
 }
 
+SearchRequest MakeHintRequest(const GameState& state, const SearchSettings& settings) {
+  SearchRequest request = MakeSearchRequest(state, settings);
+  request.humanIsWhite = state.humanIsWhite == 0 ? 1 : 0;
+  return request;
+}
+
 void Game::SetLevel(int level) {
   const LevelSettings chosen = SettingsForLevel(level);
   settings_ = chosen.search;

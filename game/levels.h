@@ -40,4 +40,9 @@ int RootDepthFor(const SearchSettings& settings, int moveCount);
 // asks for it.
 SearchRequest MakeSearchRequest(const GameState& state, const SearchSettings& settings);
 
+// The computer's choice for the human's position (the human to move): the same search at
+// the same level, from the human's side, so that the hint is the move the computer would
+// play in the human's place (the exact solver's best move from the endgame threshold on).
+SearchRequest MakeHintRequest(const GameState& state, const SearchSettings& settings);
+
 }  // namespace reversi

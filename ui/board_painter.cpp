@@ -18,6 +18,9 @@ const QColor kHighlightFill(100, 255, 20);
 const QColor kHighlightPen(20, 255, 20);
 const QColor kBlackCountText(0, 0, 200);
 const QColor kWhiteCountText(255, 100, 100);
+const QColor kLastMoveDot(230, 20, 40);
+const QColor kHintRing(0, 110, 255);
+const QColor kCursorFrame(255, 220, 0);
 
 // The rectangle GDI draws for (l, t, r, b): columns l..r-1 and rows t..b-1, outlined
 // with the current pen and filled with the current brush.
@@ -107,6 +110,40 @@ void DrawMarker(QPainter& painter, int square, const QImage& markerBitmap) {
   painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
+// The dot has a thin outline of the other shade, so it shows on black and white discs.
+void DrawLastMove(QPainter& painter, int square) {
+  const int cx = square % 8 * 50 + 24;
+  const int cy = square / 8 * 50 + 24;
+  painter.setPen(OutlinePen(Qt::black));
+  painter.setBrush(kLastMoveDot);
+  painter.drawEllipse(QPointF(cx + 0.5, cy + 0.5), 6, 6);
+}
+
+void DrawHint(QPainter& painter, int square) {
+  const int x = square % 8 * 50;
+  const int y = square / 8 * 50;
+  painter.setPen(QPen(kHintRing, 4));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawEllipse(x + 10, y + 10, 29, 29);
+}
+
+void DrawCursor(QPainter& painter, int square) {
+  const int x = square % 8 * 50;
+  const int y = square / 8 * 50;
+  painter.setPen(QPen(kCursorFrame, 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(x + 2, y + 2, 44, 44);
+}
+
+void DrawOverlays(QPainter& painter, const BoardOverlays& overlays) {
+  if (overlays.hint && IsSquareNumber(*overlays.hint)) DrawHint(painter, *overlays.hint);
+  if (overlays.lastMove && IsSquareNumber(*overlays.lastMove))
+    DrawLastMove(painter, *overlays.lastMove);
+  if (overlays.cursor && IsSquareNumber(*overlays.cursor)) DrawCursor(painter, *overlays.cursor);
+  painter.setPen(OutlinePen(Qt::black));
+  painter.setBrush(kBoardGreen);
+}
+
 QColor CountColour(int colour) {
   return colour == kBlack ? kBlackCountText : kWhiteCountText;
 }
@@ -137,7 +174,7 @@ bool ShowsLearnedMarker(const GameState& state) {
 }
 
 void DrawBoardFrame(QImage& target, const GameState& state, std::optional<int> markerSquare,
-                    const QImage& markerBitmap) {
+                    const QImage& markerBitmap, const BoardOverlays& overlays) {
   QPainter painter(&target);
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setRenderHint(QPainter::TextAntialiasing, false);
@@ -155,6 +192,7 @@ void DrawBoardFrame(QImage& target, const GameState& state, std::optional<int> m
   if (ShowsLearnedMarker(state) && markerSquare && IsSquareNumber(*markerSquare)) {
     DrawMarker(painter, *markerSquare, markerBitmap);
   }
+  DrawOverlays(painter, overlays);
 
   const int human = state.HumanColour();
   DrawCountLine(painter, "You", 15, state.board, human);

@@ -19,6 +19,17 @@ bool ShowsHumanHints(const GameState& state);
 // Whether the frame shows the learned-move marker, so the caller knows to look it up.
 bool ShowsLearnedMarker(const GameState& state);
 
+// Marks that the player may switch on, drawn over the discs: none by default, so a frame
+// without them has exactly the designed pixels.
+struct BoardOverlays {
+  // A small red dot in the centre of the last move's disc.
+  std::optional<int> lastMove;
+  // A blue ring inside the hinted square, distinct from the learned-move star.
+  std::optional<int> hint;
+  // A yellow frame around the keyboard cursor's square.
+  std::optional<int> cursor;
+};
+
 // A back buffer for a screen of the given device pixel ratio, filled black: a frame never
 // paints the right-most column above the bottom border, and black matches the border there.
 QImage MakeBackBuffer(qreal devicePixelRatio);
@@ -27,8 +38,8 @@ QImage MakeBackBuffer(qreal devicePixelRatio);
 // MakeBackBuffer): at ratio 1 these are the game's pixels, at a higher ratio the same
 // shapes with finer edges. `markerSquare` is the learned move found for the human; it is
 // drawn only when ShowsLearnedMarker holds and it names a square. `markerBitmap` is made
-// for the same ratio.
+// for the same ratio. The overlays go over the discs and the star, under the disc counts.
 void DrawBoardFrame(QImage& target, const GameState& state, std::optional<int> markerSquare,
-                    const QImage& markerBitmap);
+                    const QImage& markerBitmap, const BoardOverlays& overlays = {});
 
 }  // namespace reversi::ui

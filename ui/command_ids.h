@@ -19,6 +19,11 @@ inline constexpr int ID_APP_ABOUT = 57664;
 // The results book's switch and its record, after the designed learning items.
 inline constexpr int ID_LEARN_RESULTS = 32810;
 inline constexpr int ID_LEARN_RECORD = 32811;
+// Items added to the designed menus.
+inline constexpr int ID_GAME_TAKE_BACK = 32900;
+inline constexpr int ID_GAME_COPY_TRANSCRIPT = 32901;
+inline constexpr int ID_VIEW_LAST_MOVE = 32902;
+inline constexpr int ID_VIEW_HINT = 32903;
 
 constexpr int LevelCommand(int level) {
   return ID_LEVEL_1 + level - 1;

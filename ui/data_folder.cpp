@@ -18,6 +18,11 @@ std::filesystem::path DefaultHeadworkFolder() {
   return data / kProgramName / "headwork";
 }
 
+std::filesystem::path FinishedGamesFile(const std::filesystem::path& headwork) {
+  const std::filesystem::path folder = headwork.has_filename() ? headwork : headwork.parent_path();
+  return folder.parent_path() / "games.txt";
+}
+
 void CreateHeadworkFolder(const std::filesystem::path& folder) {
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);

@@ -27,15 +27,19 @@ CMainFrame::CMainFrame(const std::filesystem::path& storeDirectory,
                  Qt::WindowCloseButtonHint);
   // While another game holds the learning folder this one only reads learned moves: the
   // title says so, once and without a dialog, and is checked again after each new game.
+  // A pass is told the same way.
   const auto showFolderState = [this] {
     QString title = QString::fromUtf8(kAppName);
     if (store_.heldByAnotherGame())
       title += QStringLiteral(" (learning off: another game holds its folder)");
+    // Who has just had to pass, until the human moves again; nothing when nobody passed.
+    title += QString::fromStdString(view_->PassNotice());
     if (windowTitle() != title) setWindowTitle(title);
   };
   showFolderState();
   connect(view_, &CQvReversiView::gameStateChanged, this, showFolderState);
   setCentralWidget(view_);
+  view_->setFocus();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   connect(menu_, &MainMenu::exitRequested, this, &QWidget::close);
   connect(menu_, &MainMenu::aboutRequested, this, &CMainFrame::ShowAboutBox);

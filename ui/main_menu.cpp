@@ -2,6 +2,7 @@
 #include "ui/main_menu.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -19,6 +20,12 @@ MainMenu::MainMenu(QMenuBar& bar, CQvReversiView& view, QObject& frame)
           &view, &CQvReversiView::NewGameAsBlack);
   connect(AddItem(*game, "後手でゲーム開始(白石)(&W)", ID_GAME_START_WHITE), &QAction::triggered,
           &view, &CQvReversiView::NewGameAsWhite);
+  // Added items: after the designed ones, before the separator.
+  QAction* takeBack = AddItem(*game, "待った(&U)", ID_GAME_TAKE_BACK);
+  takeBack->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  connect(takeBack, &QAction::triggered, &view, &CQvReversiView::TakeBack);
+  connect(AddItem(*game, "棋譜をコピー(&C)", ID_GAME_COPY_TRANSCRIPT), &QAction::triggered, &view,
+          &CQvReversiView::CopyTranscript);
   game->addSeparator();
   connect(AddItem(*game, "ゲームの終了(&X)", ID_APP_EXIT), &QAction::triggered, this,
           &MainMenu::exitRequested);
@@ -35,6 +42,13 @@ MainMenu::MainMenu(QMenuBar& bar, CQvReversiView& view, QObject& frame)
   QMenu* display = bar.addMenu(QString::fromUtf8("表示(&V)"));
   QAction* legal = AddItem(*display, "着手可能場所の明示(&O)", ID_VIEW_LEGAL_MOVES);
   QAction* best = AddItem(*display, "現在の最善手の明示", ID_VIEW_BEST_MOVE);
+  // Added items, after the designed ones.
+  QAction* lastMove = AddItem(*display, "直前の手の明示(&M)", ID_VIEW_LAST_MOVE);
+  lastMove->setCheckable(true);
+  connect(lastMove, &QAction::triggered, &view, &CQvReversiView::ToggleShowLastMove);
+  QAction* hint = AddItem(*display, "ヒント(&H)", ID_VIEW_HINT);
+  hint->setShortcut(QKeySequence(Qt::Key_H));
+  connect(hint, &QAction::triggered, &view, &CQvReversiView::ShowHint);
 
   QMenu* learning = bar.addMenu(QString::fromUtf8("学習機能(&S)"));
   QAction* read = AddItem(*learning, "棋譜取り込み(&R)", ID_LEARN_READ);
@@ -65,7 +79,8 @@ MainMenu::MainMenu(QMenuBar& bar, CQvReversiView& view, QObject& frame)
 QAction* MainMenu::AddItem(QMenu& menu, const char* text, int commandId) {
   QAction* item = menu.addAction(QString::fromUtf8(text));
   item->setData(commandId);
-  // Only the mnemonics reach the items; the game has no keyboard shortcuts.
+  // The designed items have only their mnemonics; of the added ones, 待った and ヒント
+  // have keys as well.
   item->setMenuRole(QAction::NoRole);
   actions_[commandId] = item;
   return item;
@@ -95,6 +110,10 @@ void MainMenu::UpdateCommandStates() {
   Action(ID_LEARN_RESULTS)->setChecked(state.learnResults != 0);
   Action(ID_VIEW_LEGAL_MOVES)->setChecked(state.showLegalMoves != 0);
   Action(ID_VIEW_BEST_MOVE)->setChecked(state.showLearnedMove != 0);
+  Action(ID_GAME_TAKE_BACK)->setEnabled(game.CanTakeBack());
+  Action(ID_GAME_COPY_TRANSCRIPT)->setEnabled(!game.moves().empty());
+  Action(ID_VIEW_LAST_MOVE)->setChecked(view_.showLastMove());
+  Action(ID_VIEW_HINT)->setEnabled(view_.CanShowHint());
 }
 
 }  // namespace reversi::ui

@@ -10,6 +10,7 @@
 #include "ui/app_identity.h"
 #include "ui/data_folder.h"
 #include "ui/main_frame.h"
+#include "ui/player_switches.h"
 #include "ui/qv_reversi_view.h"
 
 namespace reversi::ui {
@@ -29,6 +30,7 @@ bool CQvReversiApp::InitInstance(const std::filesystem::path& headwork) {
   if (!searcher) return false;
   CreateHeadworkFolder(headwork);
   mainFrame_ = std::make_unique<CMainFrame>(headwork, std::move(searcher));
+  RememberPlayerSwitches(mainFrame_->view(), PlayerSettingsFile());
   ArmStartupCheck();
   mainFrame_->show();
   return true;

@@ -1,27 +1,44 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qv_reversi_view.h"
 
+#include <algorithm>
 #include <atomic>
 #include <optional>
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 
+#include "game/levels.h"
+#include "game/transcript.h"
+#include "learning/headwork_file.h"
 #include "ui/app_identity.h"
 #include "ui/board_geometry.h"
 #include "ui/board_painter.h"
+#include "ui/data_folder.h"
 #include "ui/learn_results_setting.h"
 #include "ui/marker_bitmap.h"
 
 namespace reversi::ui {
 
 CQvReversiView::CQvReversiView(LearningStore& store, Searcher& searcher, QWidget* parent)
-    : QWidget(parent), searcher_(searcher), worker_(searcher), game_(*this, store) {
+    : QWidget(parent),
+      searcher_(searcher),
+      worker_(searcher),
+      game_(*this, store),
+      marks_(game_),
+      finishedGamesFile_(FinishedGamesFile(store.directory())) {
   setFixedSize(kBoardPixels, kBoardPixels);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // The arrow keys and Return reach the board; nothing is drawn for the focus.
+  setFocusPolicy(Qt::StrongFocus);
+  game_.AddObserver(marks_);
+  game_.AddObserver(*this);
   MatchDevicePixelRatio();
 }
 
@@ -81,6 +98,89 @@ void CQvReversiView::ShowNotice(const std::string& text) {
   box.exec();
 }
 
+void CQvReversiView::TakeBack() {
+  game_.TakeBack();
+  emit gameStateChanged();
+}
+
+void CQvReversiView::ToggleShowLastMove() {
+  SetShowLastMove(!showLastMove_);
+}
+
+void CQvReversiView::SetShowLastMove(bool show) {
+  if (show == showLastMove_) return;
+  showLastMove_ = show;
+  ShowFrame();
+  emit showLastMoveChanged(show);
+  emit gameStateChanged();
+}
+
+bool CQvReversiView::CanShowHint() const {
+  const GameState& state = game_.state();
+  return state.gameActive != 0 && !game_.computerBusy() && state.HumanToMove() &&
+         state.board.HasLegalMove() && !hintSearching_ && !marks_.hint() && !closing_;
+}
+
+void CQvReversiView::ShowHint() {
+  if (!CanShowHint()) return;
+  const SearchRequest request = MakeHintRequest(game_.state(), game_.settings());
+  hintSearching_ = true;
+  const int generation = hintGeneration_;
+  const bool started = worker_.Start(request, [this, generation](const SearchResult& result) {
+    QMetaObject::invokeMethod(
+        this, [this, square = result.square, generation] { OnHintResult(square, generation); },
+        Qt::QueuedConnection);
+  });
+  if (!started) {
+    const std::atomic<bool> neverStop{false};
+    OnHintResult(searcher_.Search(request, neverStop).square, generation);
+  }
+  emit gameStateChanged();
+}
+
+void CQvReversiView::OnHintResult(int square, int generation) {
+  // A hint dropped since: its worker was stopped and joined then, and the worker may now be
+  // searching the computer's move, which must not be waited for here.
+  if (generation != hintGeneration_) return;
+  worker_.Join();
+  hintSearching_ = false;
+  if (closing_) return;
+  if (IsSquareNumber(square)) marks_.SetHint(square);
+  ShowFrame();
+  emit gameStateChanged();
+}
+
+void CQvReversiView::DropHint() {
+  ++hintGeneration_;
+  if (!hintSearching_) return;
+  // Stopped now, so that the computer's search that may follow finds the worker free.
+  worker_.Stop();
+  hintSearching_ = false;
+}
+
+void CQvReversiView::CopyTranscript() const {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(Transcript(game_.moves())));
+}
+
+void CQvReversiView::OnNewGame() {
+  DropHint();
+}
+
+void CQvReversiView::OnMovePlayed(const MovePlayed&) {
+  DropHint();
+}
+
+void CQvReversiView::OnTakeBack(int) {
+  DropHint();
+}
+
+void CQvReversiView::OnGameOver(const GameOver& over) {
+  // Written through the same checked descriptor as the headwork files: never through a
+  // link, never blocking on a pipe. A record that cannot be written is skipped.
+  AppendToHeadworkFile(finishedGamesFile_,
+                       FinishedGameLine(game_.moves(), over.blackDiscs, over.whiteDiscs));
+}
+
 void CQvReversiView::MatchDevicePixelRatio() {
   const qreal ratio = devicePixelRatioF();
   backBuffer_ = MakeBackBuffer(ratio);
@@ -92,10 +192,18 @@ void CQvReversiView::DrawFrame() {
   const GameState& state = game_.state();
   std::optional<int> marker;
   if (ShowsLearnedMarker(state)) marker = game_.LearnedMoveForHuman();
-  DrawBoardFrame(backBuffer_, state, marker, markerBitmap_);
+  BoardOverlays overlays;
+  if (showLastMove_) overlays.lastMove = marks_.lastMove();
+  overlays.hint = marks_.hint();
+  overlays.cursor = cursor_;
+  DrawBoardFrame(backBuffer_, state, marker, markerBitmap_, overlays);
 }
 
 void CQvReversiView::Repaint() {
+  ShowFrame();
+}
+
+void CQvReversiView::ShowFrame() {
   DrawFrame();
   // Shown now, not at the next paint: each move of a chain of computer moves is seen.
   repaint();
@@ -156,6 +264,47 @@ void CQvReversiView::mousePressEvent(QMouseEvent* event) {
   if (const std::optional<int> square = SquareAtPixel(at.x(), at.y())) {
     game_.OnSquareClicked(*square);
   }
+  emit gameStateChanged();
+}
+
+void CQvReversiView::keyPressEvent(QKeyEvent* event) {
+  int dx = 0;
+  int dy = 0;
+  bool play = false;
+  switch (event->key()) {
+    case Qt::Key_Left:
+      dx = -1;
+      break;
+    case Qt::Key_Right:
+      dx = 1;
+      break;
+    case Qt::Key_Up:
+      dy = -1;
+      break;
+    case Qt::Key_Down:
+      dy = 1;
+      break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      play = true;
+      break;
+    default:
+      QWidget::keyPressEvent(event);
+      return;
+  }
+  if (!cursor_) {
+    // The first key only shows the cursor, on d4 where the game starts.
+    cursor_ = SquareNumber(3, 3);
+  } else if (play) {
+    // The same way as a click on the square.
+    game_.OnSquareClicked(*cursor_);
+  } else {
+    const int x = std::clamp(*cursor_ % 8 + dx, 0, kBoardSize - 1);
+    const int y = std::clamp(*cursor_ / 8 + dy, 0, kBoardSize - 1);
+    cursor_ = SquareNumber(x, y);
+  }
+  ShowFrame();
   emit gameStateChanged();
 }
 

@@ -2,6 +2,8 @@
 // The board view: the 400 x 400 widget that shows the game and plays it.
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include <QImage>
@@ -12,6 +14,7 @@
 #include "game/game.h"
 #include "game/game_host.h"
 #include "learning/learning_store.h"
+#include "ui/play_marks.h"
 
 namespace reversi::ui {
 
@@ -22,7 +25,13 @@ namespace reversi::ui {
 // into the back buffer only when the game asks for one; painting the widget copies it.
 // The back buffer has the screen's device pixel ratio, so a high-density screen shows the
 // board at its own resolution rather than a 400 x 400 picture blown up.
-class CQvReversiView : public QWidget, public GameHost {
+//
+// Beyond the designed frame, the view marks what the game's events tell (the last move,
+// when switched on; a hint, when asked for) and a keyboard cursor, once a key has moved it.
+// The hint is searched on the same worker as the computer's moves, which is idle on the
+// human's turn; any move, take-back or new game drops a hint still being searched. Every
+// finished game is appended to the record of games beside the headwork folder.
+class CQvReversiView : public QWidget, public GameHost, public GameObserver {
   Q_OBJECT
 
  public:
@@ -47,6 +56,21 @@ class CQvReversiView : public QWidget, public GameHost {
   void ToggleShowLearnedMove();
   // The results book's switch; its state is remembered for the next start.
   void ToggleLearnResults();
+  void TakeBack();
+  void ToggleShowLastMove();
+  void SetShowLastMove(bool show);
+  bool showLastMove() const { return showLastMove_; }
+  // A hint may be asked for on the human's turn of a game, once per position.
+  bool CanShowHint() const;
+  void ShowHint();
+  void CopyTranscript() const;
+
+  // For the window title: who has just had to pass, or "".
+  std::string PassNotice() const { return marks_.PassNotice(); }
+  const PlayMarks& marks() const { return marks_; }
+  // The keyboard cursor's square, once a key has shown it.
+  std::optional<int> cursor() const { return cursor_; }
+  const std::filesystem::path& finishedGamesFile() const { return finishedGamesFile_; }
 
   // Stops the computer for good (sets the stop flag and waits for the worker). Called
   // when the window closes, before anything the worker might reach is destroyed.
@@ -59,19 +83,32 @@ class CQvReversiView : public QWidget, public GameHost {
   void RequestSearch(const SearchRequest& request) override;
   void ShowNotice(const std::string& text) override;
 
+  // GameObserver.
+  void OnNewGame() override;
+  void OnMovePlayed(const MovePlayed& move) override;
+  void OnTakeBack(int movesTakenBack) override;
+  void OnGameOver(const GameOver& over) override;
+
  signals:
   // The game state behind the menu's checks and greying may have changed.
   void gameStateChanged();
   // The first frame has reached the screen.
   void firstFramePainted();
+  // The last-move switch changed (to be remembered between runs).
+  void showLastMoveChanged(bool show);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void RunComputerTurn();
   void OnSearchResult(int square);
+  void OnHintResult(int square, int generation);
+  void DropHint();
+  // Draws the frame and shows it now, without the end-of-game test of Game::Repaint.
+  void ShowFrame();
   void DrawFrame();
   // Makes the back buffer and the marker anew for the current device pixel ratio.
   void MatchDevicePixelRatio();
@@ -81,8 +118,16 @@ class CQvReversiView : public QWidget, public GameHost {
   QImage backBuffer_;
   QImage markerBitmap_;
   Game game_;
+  PlayMarks marks_;
+  std::filesystem::path finishedGamesFile_;
   bool closing_ = false;
   bool painted_ = false;
+  bool showLastMove_ = false;
+  std::optional<int> cursor_;
+  // A hint search is on the worker; its result counts only for this generation, which
+  // every move, take-back and new game advances.
+  bool hintSearching_ = false;
+  int hintGeneration_ = 0;
 };
 
 }  // namespace reversi::ui

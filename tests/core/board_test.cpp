@@ -9,21 +9,17 @@
 #include <vector>
 
 #include "core/board_text.h"
+#include "tests/support/board_picture.h"
 
 namespace reversi {
 namespace {
+
+using reversi::testing::Picture;
 
 Board Start() {
   Board board;
   board.SetStartPosition();
   return board;
-}
-
-Board Picture(const char* picture, int whiteToMove = 0) {
-  std::optional<Board> board = BoardFromPicture(picture);
-  EXPECT_TRUE(board.has_value());
-  board->whiteToMove = whiteToMove;
-  return *board;
 }
 
 // In square-number order.

@@ -7,18 +7,13 @@
 #include <vector>
 
 #include "core/board_text.h"
+#include "tests/support/board_picture.h"
 #include "tests/support/random_games.h"
 
 namespace reversi {
 namespace {
 
-Board Picture(const std::string& picture, int whiteToMove = 0) {
-  std::optional<Board> board = BoardFromPicture(picture);
-  EXPECT_TRUE(board.has_value()) << picture;
-  Board result = board.value_or(Board{});
-  result.whiteToMove = whiteToMove;
-  return result;
-}
+using reversi::testing::Picture;
 
 SearchRequest Request(const Board& board, int humanIsWhite, int moveCount, int rootDepth) {
   SearchRequest request;

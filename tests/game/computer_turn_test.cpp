@@ -8,22 +8,16 @@
 #include "engine/reference_search.h"
 #include "game/game.h"
 #include "game/synchronous_host.h"
-#include "tests/support/fake_host.h"
+#include "tests/support/board_picture.h"
+#include "tests/support/game_fixture.h"
 #include "tests/support/temp_dir.h"
 
 namespace reversi {
 namespace {
 
-using reversi::testing::FakeHost;
+using reversi::testing::GameFixture;
+using reversi::testing::Picture;
 using reversi::testing::TempDir;
-
-Board Picture(const std::string& picture, int whiteToMove) {
-  std::optional<Board> board = BoardFromPicture(picture);
-  EXPECT_TRUE(board.has_value()) << picture;
-  Board result = board.value_or(Board{});
-  result.whiteToMove = whiteToMove;
-  return result;
-}
 
 std::uintmax_t FileSize(const std::filesystem::path& path) {
   std::error_code missing;
@@ -33,43 +27,16 @@ std::uintmax_t FileSize(const std::filesystem::path& path) {
 
 // Whole turns with the game's own search answering at once; the positions come from
 // played games, so the counts and the sides to move are consistent.
-class ComputerTurnTest : public ::testing::Test {
+class ComputerTurnTest : public ::testing::Test, protected GameFixture {
  protected:
-  ComputerTurnTest() : store_(dir_.path() / "headwork"), game_(host_, store_) {
-    host_.Attach(game_);
-    host_.search = [this](const SearchRequest& request) {
-      const std::atomic<bool> stop{false};
-      return searcher_.Search(request, stop).square;
-    };
-  }
-
   // An active game with the human to move.
   void SetUpPosition(const std::string& picture, int moveCount, int humanIsWhite) {
-    GameState& state = game_.mutable_state();
-    state.board = Picture(picture, humanIsWhite);
-    state.moveCount = moveCount;
-    state.humanIsWhite = humanIsWhite;
-    state.gameActive = 1;
-  }
-
-  void Click(const char* square) {
-    const int s = *ParseSquareName(square);
-    game_.OnSquareClicked(s);
-  }
-
-  int At(const char* square) const {
-    return game_.state().board.cells[BoardIndexOfSquare(*ParseSquareName(square))];
+    GameFixture::SetUpPosition(Picture(picture), moveCount, humanIsWhite);
   }
 
   std::uintmax_t LogSizes() const {
-    return FileSize(store_.directory() / "w_log") + FileSize(store_.directory() / "b_log");
+    return FileSize(store.directory() / "w_log") + FileSize(store.directory() / "b_log");
   }
-
-  TempDir dir_;
-  FakeHost host_;
-  LearningStore store_;
-  Game game_;
-  ReferenceSearch searcher_;
 };
 
 TEST_F(ComputerTurnTest, TheComputerWithoutAMovePassesAndTheChainEnds) {
@@ -83,20 +50,20 @@ TEST_F(ComputerTurnTest, TheComputerWithoutAMovePassesAndTheChainEnds) {
     OXOXXXXX
     .XXXXX.X)",
                 55, 1);
-  host_.runTurnsAtOnce = false;
+  host.runTurnsAtOnce = false;
   Click("g8");
-  ASSERT_EQ(game_.state().moveCount, 56);
+  ASSERT_EQ(game.state().moveCount, 56);
   const std::uintmax_t logsAfterTheHumansMove = LogSizes();
 
-  host_.RunScheduledTurn();
-  EXPECT_EQ(host_.requests.size(), 1u);
-  EXPECT_EQ(game_.state().board.whiteToMove, 1);  // the human, white, moves again
-  EXPECT_EQ(game_.state().moveCount, 56);
-  EXPECT_EQ(game_.state().passCount, 0);
+  host.RunScheduledTurn();
+  EXPECT_EQ(host.requests.size(), 1u);
+  EXPECT_EQ(game.state().board.whiteToMove, 1);  // the human, white, moves again
+  EXPECT_EQ(game.state().moveCount, 56);
+  EXPECT_EQ(game.state().passCount, 0);
   EXPECT_EQ(LogSizes(), logsAfterTheHumansMove);
-  EXPECT_EQ(host_.passCountSeenByRepaint.size(), 2u);  // the human's move and the pass
-  EXPECT_EQ(game_.state().gameActive, 1);
-  EXPECT_FALSE(game_.computerBusy());
+  EXPECT_EQ(host.passCountSeenByRepaint.size(), 2u);  // the human's move and the pass
+  EXPECT_EQ(game.state().gameActive, 1);
+  EXPECT_FALSE(game.computerBusy());
 }
 
 TEST_F(ComputerTurnTest, AHumanPassIsCountedAfterTheChain) {
@@ -114,17 +81,17 @@ TEST_F(ComputerTurnTest, AHumanPassIsCountedAfterTheChain) {
   // White answers h8, black cannot move, white plays g2 as well.
   EXPECT_EQ(At("h8"), kWhite);
   EXPECT_EQ(At("g2"), kWhite);
-  EXPECT_EQ(host_.requests.size(), 2u);
-  EXPECT_EQ(game_.state().moveCount, 59);
-  EXPECT_EQ(host_.passCountSeenByRepaint, (std::vector<int>{0, 0, 0}));
-  EXPECT_EQ(game_.state().passCount, 1);
-  EXPECT_EQ(game_.state().board.whiteToMove, 0);
-  EXPECT_FALSE(game_.computerBusy());
-  ASSERT_TRUE(game_.state().board.HasLegalMove());
+  EXPECT_EQ(host.requests.size(), 2u);
+  EXPECT_EQ(game.state().moveCount, 59);
+  EXPECT_EQ(host.passCountSeenByRepaint, (std::vector<int>{0, 0, 0}));
+  EXPECT_EQ(game.state().passCount, 1);
+  EXPECT_EQ(game.state().board.whiteToMove, 0);
+  EXPECT_FALSE(game.computerBusy());
+  ASSERT_TRUE(game.state().board.HasLegalMove());
 
   // The next repaint sees the raised count.
   Click("h1");
-  EXPECT_EQ(host_.passCountSeenByRepaint.back(), 1);
+  EXPECT_EQ(host.passCountSeenByRepaint.back(), 1);
 }
 
 TEST_F(ComputerTurnTest, SeveralHumanPassesInARowAreCountedTogether) {
@@ -143,13 +110,13 @@ TEST_F(ComputerTurnTest, SeveralHumanPassesInARowAreCountedTogether) {
   EXPECT_EQ(At("a8"), kBlack);
   EXPECT_EQ(At("a1"), kBlack);
   EXPECT_EQ(At("h8"), kBlack);
-  EXPECT_EQ(host_.requests.size(), 3u);
-  EXPECT_EQ(host_.passCountSeenByRepaint, (std::vector<int>{0, 0, 0, 0}));
-  EXPECT_EQ(game_.state().passCount, 2);
-  EXPECT_EQ(game_.state().moveCount, 60);
-  EXPECT_EQ(host_.results.size(), 1u);
-  EXPECT_EQ(game_.state().gameActive, 0);
-  EXPECT_FALSE(game_.computerBusy());
+  EXPECT_EQ(host.requests.size(), 3u);
+  EXPECT_EQ(host.passCountSeenByRepaint, (std::vector<int>{0, 0, 0, 0}));
+  EXPECT_EQ(game.state().passCount, 2);
+  EXPECT_EQ(game.state().moveCount, 60);
+  EXPECT_EQ(host.results.size(), 1u);
+  EXPECT_EQ(game.state().gameActive, 0);
+  EXPECT_FALSE(game.computerBusy());
 }
 
 TEST_F(ComputerTurnTest, AMoveThatFillsTheBoardEndsTheGameAndTheChain) {
@@ -165,13 +132,13 @@ TEST_F(ComputerTurnTest, AMoveThatFillsTheBoardEndsTheGameAndTheChain) {
                 58, 0);
   Click("b7");
   EXPECT_EQ(At("a8"), kWhite);
-  EXPECT_EQ(game_.state().moveCount, 60);
-  EXPECT_EQ(host_.results.size(), 1u);
-  EXPECT_EQ(game_.state().gameActive, 0);
-  EXPECT_EQ(game_.state().passCount, 0);
-  EXPECT_EQ(host_.requests.size(), 1u);
-  EXPECT_EQ(host_.scheduledTurns, 1);
-  EXPECT_FALSE(game_.computerBusy());
+  EXPECT_EQ(game.state().moveCount, 60);
+  EXPECT_EQ(host.results.size(), 1u);
+  EXPECT_EQ(game.state().gameActive, 0);
+  EXPECT_EQ(game.state().passCount, 0);
+  EXPECT_EQ(host.requests.size(), 1u);
+  EXPECT_EQ(host.scheduledTurns, 1);
+  EXPECT_FALSE(game.computerBusy());
 }
 
 // The game ends in the repaint of white's e1; the chain still gives the move back to
@@ -188,16 +155,16 @@ TEST_F(ComputerTurnTest, AMoveThatWipesOutTheHumanEndsTheGameAndTheChainPassesOn
     ........)",
                 10, 0);
   Click("b1");
-  EXPECT_EQ(BoardRows(game_.state().board)[0], "OOOOO...");
-  ASSERT_EQ(host_.results.size(), 1u);
-  EXPECT_EQ(host_.results[0], "You Lose!");
-  EXPECT_EQ(game_.state().gameActive, 0);
-  EXPECT_EQ(host_.requests.size(), 2u);  // e1, then the search that finds no move
-  EXPECT_EQ(host_.passCountSeenByRepaint, (std::vector<int>{0, 0, 0}));
-  EXPECT_EQ(game_.state().passCount, 1);
-  EXPECT_EQ(game_.state().moveCount, 12);
-  EXPECT_EQ(game_.state().board.whiteToMove, 0);
-  EXPECT_FALSE(game_.computerBusy());
+  EXPECT_EQ(BoardRows(game.state().board)[0], "OOOOO...");
+  ASSERT_EQ(host.results.size(), 1u);
+  EXPECT_EQ(host.results[0], "You Lose!");
+  EXPECT_EQ(game.state().gameActive, 0);
+  EXPECT_EQ(host.requests.size(), 2u);  // e1, then the search that finds no move
+  EXPECT_EQ(host.passCountSeenByRepaint, (std::vector<int>{0, 0, 0}));
+  EXPECT_EQ(game.state().passCount, 1);
+  EXPECT_EQ(game.state().moveCount, 12);
+  EXPECT_EQ(game.state().board.whiteToMove, 0);
+  EXPECT_FALSE(game.computerBusy());
 }
 
 // White's g8 leaves empty squares that neither side can ever take: the game ends in the
@@ -213,35 +180,35 @@ TEST_F(ComputerTurnTest, AMoveThatLeavesNeitherSideAMoveEndsTheGame) {
     ........
     OOOOOX.X)",
                 11, 0);
-  game_.mutable_state().board.whiteToMove = 1;  // the turn that black's move started
-  game_.RunComputerTurn();
-  EXPECT_EQ(BoardRows(game_.state().board)[7], "OOOOOOOX");
-  ASSERT_EQ(host_.results.size(), 1u);
-  EXPECT_EQ(host_.results[0], "You Win!");  // 9 of 16 discs
-  EXPECT_EQ(game_.state().gameActive, 0);
-  EXPECT_EQ(host_.requests.size(), 2u);
-  EXPECT_EQ(game_.state().passCount, 1);
-  EXPECT_EQ(game_.state().moveCount, 12);
-  EXPECT_EQ(game_.state().board.whiteToMove, 0);
+  game.mutable_state().board.whiteToMove = 1;  // the turn that black's move started
+  game.RunComputerTurn();
+  EXPECT_EQ(BoardRows(game.state().board)[7], "OOOOOOOX");
+  ASSERT_EQ(host.results.size(), 1u);
+  EXPECT_EQ(host.results[0], "You Win!");  // 9 of 16 discs
+  EXPECT_EQ(game.state().gameActive, 0);
+  EXPECT_EQ(host.requests.size(), 2u);
+  EXPECT_EQ(game.state().passCount, 1);
+  EXPECT_EQ(game.state().moveCount, 12);
+  EXPECT_EQ(game.state().board.whiteToMove, 0);
 }
 
 TEST_F(ComputerTurnTest, ClicksAreIgnoredUntilTheChainEnds) {
-  host_.search = nullptr;  // the test answers the search itself
-  game_.NewGameAsBlack();
+  host.search = nullptr;  // the test answers the search itself
+  game.NewGameAsBlack();
   Click("d3");
-  ASSERT_TRUE(game_.computerBusy());
-  ASSERT_EQ(host_.requests.size(), 1u);  // the search is under way
-  const GameState during = game_.state();
+  ASSERT_TRUE(game.computerBusy());
+  ASSERT_EQ(host.requests.size(), 1u);  // the search is under way
+  const GameState during = game.state();
   Click("c3");
   Click("e6");
-  EXPECT_EQ(game_.state().board, during.board);
-  EXPECT_EQ(game_.state().moveCount, 1);
+  EXPECT_EQ(game.state().board, during.board);
+  EXPECT_EQ(game.state().moveCount, 1);
 
-  game_.OnSearchResult(*ParseSquareName("c3"));  // white's answer
-  EXPECT_FALSE(game_.computerBusy());
-  EXPECT_EQ(game_.state().moveCount, 2);
+  game.OnSearchResult(*ParseSquareName("c3"));  // white's answer
+  EXPECT_FALSE(game.computerBusy());
+  EXPECT_EQ(game.state().moveCount, 2);
   Click("b3");
-  EXPECT_EQ(game_.state().moveCount, 3);
+  EXPECT_EQ(game.state().moveCount, 3);
 }
 
 // A whole game through the synchronous host: the computer answers every click at once,

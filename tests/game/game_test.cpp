@@ -9,7 +9,9 @@
 #include "core/board_text.h"
 #include "game/game_result.h"
 #include "tests/support/board_clicks.h"
+#include "tests/support/board_picture.h"
 #include "tests/support/fake_host.h"
+#include "tests/support/game_fixture.h"
 #include "tests/support/temp_dir.h"
 
 namespace reversi {
@@ -17,41 +19,24 @@ namespace {
 
 using reversi::testing::ClickAtPixel;
 using reversi::testing::FakeHost;
+using reversi::testing::GameFixture;
+using reversi::testing::Picture;
 using reversi::testing::TempDir;
 
-Board Picture(const std::string& picture, int whiteToMove = 0) {
-  std::optional<Board> board = BoardFromPicture(picture);
-  EXPECT_TRUE(board.has_value()) << picture;
-  board->whiteToMove = whiteToMove;
-  return board.value_or(Board{});
-}
-
-class GameTest : public ::testing::Test {
+// The computer's turn waits until a test runs it, and its searches are only recorded.
+class GameTest : public ::testing::Test, protected GameFixture {
  protected:
-  GameTest() : store_(dir_.path() / "headwork"), game_(host_, store_) {
-    host_.Attach(game_);
-    // The computer's turn waits until a test runs it.
-    host_.runTurnsAtOnce = false;
+  GameTest() {
+    host.runTurnsAtOnce = false;
+    host.search = nullptr;
   }
-
-  // Puts a position on the board of an active game with the human to move.
   void SetUpPosition(const Board& board, int moveCount, int humanIsWhite = 0) {
-    GameState& state = game_.mutable_state();
-    state.board = board;
-    state.board.whiteToMove = humanIsWhite;
-    state.moveCount = moveCount;
-    state.humanIsWhite = humanIsWhite;
-    state.gameActive = 1;
+    GameFixture::SetUpPosition(board, moveCount, humanIsWhite);
   }
-
-  TempDir dir_;
-  FakeHost host_;
-  LearningStore store_;
-  Game game_;
 };
 
 TEST_F(GameTest, StartsWithoutAGameAndWithTheDefaults) {
-  const GameState& state = game_.state();
+  const GameState& state = game.state();
   Board start;
   start.SetStartPosition();
   EXPECT_EQ(state.board, start);
@@ -63,35 +48,35 @@ TEST_F(GameTest, StartsWithoutAGameAndWithTheDefaults) {
   EXPECT_EQ(state.writeLearned, 1);
   EXPECT_EQ(state.showLegalMoves, 1);
   EXPECT_EQ(state.showLearnedMove, 1);
-  EXPECT_EQ(game_.settings().searchDepth, 5);
-  EXPECT_EQ(game_.settings().endgameThreshold, 48);
-  EXPECT_FALSE(game_.computerBusy());
-  EXPECT_TRUE(std::filesystem::is_directory(store_.directory()));
+  EXPECT_EQ(game.settings().searchDepth, 5);
+  EXPECT_EQ(game.settings().endgameThreshold, 48);
+  EXPECT_FALSE(game.computerBusy());
+  EXPECT_TRUE(std::filesystem::is_directory(store.directory()));
 }
 
 TEST_F(GameTest, ClicksBeforeAGameDoNothing) {
-  const GameState before = game_.state();
-  ClickAtPixel(game_, 175, 125);  // d3, legal for black
-  EXPECT_EQ(game_.state().board, before.board);
-  EXPECT_EQ(game_.state().moveCount, 0);
-  EXPECT_EQ(host_.scheduledTurns, 0);
+  const GameState before = game.state();
+  ClickAtPixel(game, 175, 125);  // d3, legal for black
+  EXPECT_EQ(game.state().board, before.board);
+  EXPECT_EQ(game.state().moveCount, 0);
+  EXPECT_EQ(host.scheduledTurns, 0);
 }
 
 TEST_F(GameTest, NewGameAsBlackWaitsForTheHuman) {
-  game_.NewGameAsBlack();
-  EXPECT_EQ(game_.state().gameActive, 1);
-  EXPECT_EQ(game_.state().humanIsWhite, 0);
-  EXPECT_EQ(game_.state().board.whiteToMove, 0);
-  EXPECT_EQ(host_.scheduledTurns, 0);
-  EXPECT_FALSE(game_.computerBusy());
-  EXPECT_EQ(host_.passCountSeenByRepaint.size(), 1u);
+  game.NewGameAsBlack();
+  EXPECT_EQ(game.state().gameActive, 1);
+  EXPECT_EQ(game.state().humanIsWhite, 0);
+  EXPECT_EQ(game.state().board.whiteToMove, 0);
+  EXPECT_EQ(host.scheduledTurns, 0);
+  EXPECT_FALSE(game.computerBusy());
+  EXPECT_EQ(host.passCountSeenByRepaint.size(), 1u);
 }
 
 TEST_F(GameTest, NewGameAsWhiteStartsTheComputerAtOnce) {
-  game_.NewGameAsWhite();
-  EXPECT_EQ(game_.state().humanIsWhite, 1);
-  EXPECT_EQ(host_.scheduledTurns, 1);
-  EXPECT_TRUE(game_.computerBusy());
+  game.NewGameAsWhite();
+  EXPECT_EQ(game.state().humanIsWhite, 1);
+  EXPECT_EQ(host.scheduledTurns, 1);
+  EXPECT_TRUE(game.computerBusy());
 }
 
 // The pixel divided by 50 names the square; pixel 400 is off the board.
@@ -115,50 +100,49 @@ TEST_F(GameTest, ClicksAreMappedToSquaresByPixel) {
       {350, 350, 63}, {400, 399, -1}, {399, 400, -1}, {800, 800, -1},
   };
   for (const Case& c : cases) {
-    FakeHost host;
-    Game game(host, store_);
-    host.Attach(game);
-    host.runTurnsAtOnce = false;
-    game.NewGameAsBlack();
-    game.mutable_state().board = board;
-    ClickAtPixel(game, c.px, c.py);
+    GameFixture fresh;
+    fresh.host.runTurnsAtOnce = false;
+    Game& played = fresh.game;
+    played.NewGameAsBlack();
+    played.mutable_state().board = board;
+    ClickAtPixel(played, c.px, c.py);
     if (c.playedSquare < 0) {
-      EXPECT_EQ(game.state().board, board) << c.px << "," << c.py;
-      EXPECT_EQ(game.state().moveCount, 0);
+      EXPECT_EQ(played.state().board, board) << c.px << "," << c.py;
+      EXPECT_EQ(played.state().moveCount, 0);
     } else {
-      EXPECT_EQ(game.state().board.cells[BoardIndexOfSquare(c.playedSquare)], kBlack);
-      EXPECT_EQ(game.state().moveCount, 1);
-      EXPECT_EQ(game.state().board.whiteToMove, 1);
+      EXPECT_EQ(played.state().board.cells[BoardIndexOfSquare(c.playedSquare)], kBlack);
+      EXPECT_EQ(played.state().moveCount, 1);
+      EXPECT_EQ(played.state().board.whiteToMove, 1);
     }
   }
 }
 
 TEST_F(GameTest, ALegalClickPlaysAndStartsTheComputersTurn) {
-  game_.NewGameAsBlack();
-  ClickAtPixel(game_, 50 * 3 + 10, 50 * 2 + 49);  // (3, 2)
-  EXPECT_EQ(BoardRows(game_.state().board)[2], "...X....");
-  EXPECT_EQ(BoardRows(game_.state().board)[3], "...XX...");
-  EXPECT_EQ(game_.state().moveCount, 1);
-  EXPECT_EQ(game_.state().board.whiteToMove, 1);
-  EXPECT_TRUE(game_.computerBusy());
-  EXPECT_EQ(host_.scheduledTurns, 1);
+  game.NewGameAsBlack();
+  ClickAtPixel(game, 50 * 3 + 10, 50 * 2 + 49);  // (3, 2)
+  EXPECT_EQ(BoardRows(game.state().board)[2], "...X....");
+  EXPECT_EQ(BoardRows(game.state().board)[3], "...XX...");
+  EXPECT_EQ(game.state().moveCount, 1);
+  EXPECT_EQ(game.state().board.whiteToMove, 1);
+  EXPECT_TRUE(game.computerBusy());
+  EXPECT_EQ(host.scheduledTurns, 1);
 
   // While the computer thinks, clicks are dropped.
-  const Board during = game_.state().board;
-  ClickAtPixel(game_, 125, 125);
-  EXPECT_EQ(game_.state().board, during);
+  const Board during = game.state().board;
+  ClickAtPixel(game, 125, 125);
+  EXPECT_EQ(game.state().board, during);
 }
 
 TEST_F(GameTest, IllegalAndOccupiedClicksChangeNothing) {
-  game_.NewGameAsBlack();
-  const GameState before = game_.state();
+  game.NewGameAsBlack();
+  const GameState before = game.state();
   for (auto [px, py] : {std::pair{175, 175}, {0, 0}, {25, 375}, {399, 399}}) {
-    ClickAtPixel(game_, px, py);
-    EXPECT_EQ(game_.state().board, before.board);
-    EXPECT_EQ(game_.state().moveCount, 0);
+    ClickAtPixel(game, px, py);
+    EXPECT_EQ(game.state().board, before.board);
+    EXPECT_EQ(game.state().moveCount, 0);
   }
-  EXPECT_FALSE(std::filesystem::exists(store_.directory() / "b_log"));
-  EXPECT_EQ(host_.scheduledTurns, 0);
+  EXPECT_FALSE(std::filesystem::exists(store.directory() / "b_log"));
+  EXPECT_EQ(host.scheduledTurns, 0);
 }
 
 // Full boards with the human on black holding 33, 32 and 31 discs.
@@ -172,14 +156,14 @@ TEST_F(GameTest, AFullBoardIsDecidedByTheHumansDiscs) {
     for (int i = 0; i < kSquares; ++i)
       full.cells[i] = i < c.humanDiscs ? kBlack : kWhite;
     SetUpPosition(full, 60);
-    host_.results.clear();
-    game_.Repaint();
-    ASSERT_EQ(host_.results.size(), 1u);
-    EXPECT_EQ(host_.results[0], c.result);
-    EXPECT_EQ(game_.state().gameActive, 0);
+    host.results.clear();
+    game.Repaint();
+    ASSERT_EQ(host.results.size(), 1u);
+    EXPECT_EQ(host.results[0], c.result);
+    EXPECT_EQ(game.state().gameActive, 0);
     // Once ended, repaints announce nothing more.
-    game_.Repaint();
-    EXPECT_EQ(host_.results.size(), 1u);
+    game.Repaint();
+    EXPECT_EQ(host.results.size(), 1u);
   }
 }
 
@@ -190,10 +174,10 @@ TEST_F(GameTest, AWipedOutColourEndsTheGame) {
     board.cells[i] = kBlack;
   for (int humanIsWhite : {0, 1}) {
     SetUpPosition(board, 19, humanIsWhite);
-    host_.results.clear();
-    game_.Repaint();
-    ASSERT_EQ(host_.results.size(), 1u);
-    EXPECT_EQ(host_.results[0], humanIsWhite ? "You Lose!" : "You Win!");
+    host.results.clear();
+    game.Repaint();
+    ASSERT_EQ(host.results.size(), 1u);
+    EXPECT_EQ(host.results[0], humanIsWhite ? "You Lose!" : "You Win!");
   }
 }
 
@@ -201,13 +185,13 @@ TEST_F(GameTest, MoreThanEightHumanPassesEndTheGame) {
   Board board;
   board.SetStartPosition();
   SetUpPosition(board, 0);
-  game_.mutable_state().passCount = 8;
-  game_.Repaint();
-  EXPECT_TRUE(host_.results.empty());
-  game_.mutable_state().passCount = 9;
-  game_.Repaint();
-  ASSERT_EQ(host_.results.size(), 1u);
-  EXPECT_EQ(host_.results[0], "Draw Game!");
+  game.mutable_state().passCount = 8;
+  game.Repaint();
+  EXPECT_TRUE(host.results.empty());
+  game.mutable_state().passCount = 9;
+  game.Repaint();
+  ASSERT_EQ(host.results.size(), 1u);
+  EXPECT_EQ(host.results[0], "Draw Game!");
 }
 
 // Neither colour can ever move again while squares are empty: the game ends instead of
@@ -223,19 +207,19 @@ TEST_F(GameTest, APositionWithoutMovesForEitherSideEndsTheGame) {
     ........
     OOOOOOOX)");
   SetUpPosition(stuck, 12);
-  game_.Repaint();
-  ASSERT_EQ(host_.results.size(), 1u);
-  EXPECT_EQ(host_.results[0], "You Win!");  // 9 of 16 discs
-  EXPECT_EQ(game_.state().gameActive, 0);
+  game.Repaint();
+  ASSERT_EQ(host.results.size(), 1u);
+  EXPECT_EQ(host.results[0], "You Win!");  // 9 of 16 discs
+  EXPECT_EQ(game.state().gameActive, 0);
 }
 
 TEST_F(GameTest, AGameWithMovesLeftGoesOn) {
   Board board;
   board.SetStartPosition();
   SetUpPosition(board, 0);
-  game_.Repaint();
-  EXPECT_TRUE(host_.results.empty());
-  EXPECT_EQ(game_.state().gameActive, 1);
+  game.Repaint();
+  EXPECT_TRUE(host.results.empty());
+  EXPECT_EQ(game.state().gameActive, 1);
 }
 
 TEST_F(GameTest, AHumanMoveThatFillsTheBoardEndsTheGameWithoutAComputerTurn) {
@@ -245,13 +229,13 @@ TEST_F(GameTest, AHumanMoveThatFillsTheBoardEndsTheGameWithoutAComputerTurn) {
   board.Set(7, 7, kEmpty);  // the last empty square, captured through (7, 6)
   board.Set(7, 5, kBlack);
   SetUpPosition(board, 59);
-  ASSERT_EQ(game_.state().board.IsLegalMove(7, 7), 1);
-  ClickAtPixel(game_, 399, 399);
-  EXPECT_EQ(game_.state().moveCount, 60);
-  EXPECT_EQ(game_.state().gameActive, 0);
-  ASSERT_EQ(host_.results.size(), 1u);
-  EXPECT_EQ(host_.scheduledTurns, 0);
-  EXPECT_FALSE(game_.computerBusy());
+  ASSERT_EQ(game.state().board.IsLegalMove(7, 7), 1);
+  ClickAtPixel(game, 399, 399);
+  EXPECT_EQ(game.state().moveCount, 60);
+  EXPECT_EQ(game.state().gameActive, 0);
+  ASSERT_EQ(host.results.size(), 1u);
+  EXPECT_EQ(host.scheduledTurns, 0);
+  EXPECT_FALSE(game.computerBusy());
 }
 
 TEST(GameResultTest, TheWinnersColourIsLearned) {
@@ -270,11 +254,11 @@ TEST(GameResultTest, TheWinnersColourIsLearned) {
 }
 
 TEST_F(GameTest, ResetDeletesTheLogsAndKeepsLearnedMoves) {
-  const auto headwork = store_.directory();
+  const auto headwork = store.directory();
   std::ofstream(headwork / "w_log") << "x\n";
   std::ofstream(headwork / "b_log") << "x\n";
   std::ofstream(headwork / "XO6711I65SX3PALV6VEYY0AO") << "26\n";
-  game_.NewGameAsWhite();
+  game.NewGameAsWhite();
   EXPECT_FALSE(std::filesystem::exists(headwork / "w_log"));
   EXPECT_FALSE(std::filesystem::exists(headwork / "b_log"));
   EXPECT_TRUE(std::filesystem::exists(headwork / "XO6711I65SX3PALV6VEYY0AO"));

@@ -4,14 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "game/game.h"
-#include "tests/support/fake_host.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/game_fixture.h"
 
 namespace reversi {
 namespace {
 
 using reversi::testing::FakeHost;
-using reversi::testing::TempDir;
+using reversi::testing::GameFixture;
 
 TEST(LevelsTest, LevelNSearchesNPliesAndFromMoveSixtyMinusTwoNToTheEnd) {
   for (int level = kLowestLevel; level <= kHighestLevel; ++level) {
@@ -27,11 +26,8 @@ TEST(LevelsTest, SomeLevelsSwitchTheWritingOfLearnedMoves) {
     int level;
     int writeLearned;
   } steps[] = {{6, 1}, {3, 0}, {5, 0}, {6, 0}, {7, 1}, {5, 1}, {4, 0}, {9, 1}, {1, 0}, {8, 1}};
-  TempDir dir;
-  FakeHost host;
-  LearningStore store(dir.path() / "headwork");
-  Game game(host, store);
-  host.Attach(game);
+  GameFixture fixture;
+  Game& game = fixture.game;
   ASSERT_EQ(game.state().writeLearned, 1);
   for (const auto& step : steps) {
     game.SetLevel(step.level);
@@ -51,12 +47,11 @@ TEST(LevelsTest, TheRootDepthFollowsTheMoveCount) {
       {5, 49, 5}, {5, 50, 10}, {5, 58, 10}, {0, 47, 5},  {0, 48, 12},
       {1, 57, 1}, {1, 58, 2},  {9, 41, 9},  {9, 42, 18},
   };
-  TempDir dir;
   for (const auto& c : cases) {
-    FakeHost host;
-    LearningStore store(dir.path() / "headwork");
-    Game game(host, store);
-    host.Attach(game);
+    GameFixture fixture;
+    Game& game = fixture.game;
+    const FakeHost& host = fixture.host;
+    fixture.host.search = nullptr;  // the request is only recorded
     if (c.level != 0) game.SetLevel(c.level);
     GameState& state = game.mutable_state();
     state.gameActive = 1;

@@ -17,42 +17,22 @@
 #include "headless_game.h"
 #include "learning/game_log.h"
 #include "learning/position_key.h"
+#include "tests/support/cli_run.h"
 #include "tests/support/learning_files.h"
 #include "tests/support/temp_dir.h"
 
 namespace reversi {
 namespace {
 
+using reversi::testing::CliRun;
 using reversi::testing::HeadlessGame;
 using reversi::testing::LastLegalSquare;
 using reversi::testing::LearnedFiles;
 using reversi::testing::ReadBytes;
+using reversi::testing::RunCli;
 using reversi::testing::SplitLines;
 using reversi::testing::TempDir;
 using reversi::testing::WriteBytes;
-
-struct CliRun {
-  int status = -1;
-  std::string output;
-  std::string errors;
-};
-
-// Runs reversi-cli in the directory, its standard error kept apart from its output.
-CliRun RunCli(const std::filesystem::path& directory, const std::string& arguments) {
-  const std::filesystem::path errors = directory / "cli-errors";
-  const std::string command = "cd '" + directory.string() + "' && '" REVERSI_CLI_PATH "' " +
-                              arguments + " 2> '" + errors.string() + "'";
-  CliRun run;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-    run.output.append(buffer, n);
-  const int status = ::pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.errors = ReadBytes(errors);
-  return run;
-}
 
 // Every square in order, again and again, so that the human plays to the end.
 std::string ClicksUntilTheEnd() {
@@ -102,8 +82,8 @@ TEST(HeadworkLockTest, ASecondProcessLearnsNothingAndTheHolderLearnsAsAlone) {
 
   const CliRun second = RunCli(dir.path(), "play --level 5 " + ClicksUntilTheEnd());
   EXPECT_EQ(second.status, 0);
-  EXPECT_NE(second.output.find("\"gameActive\":0"), std::string::npos) << second.output;
-  EXPECT_EQ(SplitLines(second.errors).size(), 1u) << second.errors;
+  EXPECT_NE(second.out.find("\"gameActive\":0"), std::string::npos) << second.out;
+  EXPECT_EQ(SplitLines(second.err).size(), 1u) << second.err;
   EXPECT_EQ(ReadBytes(headwork / kBlackLogName), blackLog);
   EXPECT_EQ(ReadBytes(headwork / kWhiteLogName), whiteLog);
   EXPECT_TRUE(LearnedFiles(headwork).empty());
@@ -118,7 +98,7 @@ TEST(HeadworkLockTest, ASecondProcessLearnsNothingAndTheHolderLearnsAsAlone) {
   std::filesystem::create_directory(free);
   const CliRun afterwards = RunCli(free, "play --level 5 " + ClicksUntilTheEnd());
   EXPECT_EQ(afterwards.status, 0);
-  EXPECT_EQ(afterwards.errors, "");
+  EXPECT_EQ(afterwards.err, "");
   EXPECT_FALSE(LearnedFiles(free / "headwork").empty());
 }
 

@@ -15,6 +15,7 @@
 #include "learning/position_key.h"
 #include "tests/support/board_clicks.h"
 #include "tests/support/fake_host.h"
+#include "tests/support/game_fixture.h"
 #include "tests/support/game_files_check.h"
 #include "tests/support/learning_files.h"
 #include "tests/support/scripted_moves.h"
@@ -27,6 +28,7 @@ using reversi::testing::ClickAtPixel;
 using reversi::testing::FakeHost;
 using reversi::testing::FilesAfterLearning;
 using reversi::testing::FirstLegalSquare;
+using reversi::testing::GameFixture;
 using reversi::testing::LastLegalSquare;
 using reversi::testing::LearnedFiles;
 using reversi::testing::LoggedGame;
@@ -35,41 +37,35 @@ using reversi::testing::RebuildGameFromLogs;
 using reversi::testing::SplitLines;
 using reversi::testing::TempDir;
 
-class LearningGameTest : public ::testing::Test {
+class LearningGameTest : public ::testing::Test, protected GameFixture {
  protected:
-  LearningGameTest() : store_(dir_.path() / "headwork"), game_(host_, store_) {
-    host_.Attach(game_);
-    host_.search = [](const SearchRequest& request) { return FirstLegalSquare(request.board); };
+  LearningGameTest() {
+    host.search = [](const SearchRequest& request) { return FirstLegalSquare(request.board); };
   }
 
   // The human clicks the square that `human` picks until the game is over.
   void PlayOut(int (*human)(const Board&)) {
-    for (int clicks = 0; game_.state().gameActive == 1; ++clicks) {
+    for (int clicks = 0; game.state().gameActive == 1; ++clicks) {
       ASSERT_LT(clicks, 64);
-      ASSERT_TRUE(game_.state().HumanToMove());
-      const int square = human(game_.state().board);
+      ASSERT_TRUE(game.state().HumanToMove());
+      const int square = human(game.state().board);
       ASSERT_TRUE(IsSquareNumber(square));
-      game_.OnSquareClicked(square);
+      game.OnSquareClicked(square);
     }
   }
 
-  std::filesystem::path Dir() const { return store_.directory(); }
+  std::filesystem::path Dir() const { return store.directory(); }
   std::string Log(const char* name) const { return ReadBytes(Dir() / name); }
-
-  TempDir dir_;
-  FakeHost host_;
-  LearningStore store_;
-  Game game_;
 };
 
 // The first game ends in the computer's win and teaches white's log; the second game, with
 // the same human moves, has the computer play every learned position without a search and
 // so repeats the first game move for move.
 TEST_F(LearningGameTest, TheNextGamePlaysLearnedMovesWithoutSearching) {
-  game_.NewGameAsBlack();
+  game.NewGameAsBlack();
   PlayOut(FirstLegalSquare);
-  ASSERT_EQ(host_.results, std::vector<std::string>{"You Lose!"});
-  const int moveCount = game_.state().moveCount;
+  ASSERT_EQ(host.results, std::vector<std::string>{"You Lose!"});
+  const int moveCount = game.state().moveCount;
   const std::string blackLog = Log(kBlackLogName);
   const std::string whiteLog = Log(kWhiteLogName);
   // Four records of two lines per move in each log; passes add none.
@@ -90,36 +86,36 @@ TEST_F(LearningGameTest, TheNextGamePlaysLearnedMovesWithoutSearching) {
   LoggedGame logged;
   ASSERT_TRUE(RebuildGameFromLogs(Dir(), logged));
   EXPECT_EQ(logged.moves.size(), static_cast<std::size_t>(moveCount));
-  EXPECT_EQ(logged.after.cells, game_.state().board.cells);
+  EXPECT_EQ(logged.after.cells, game.state().board.cells);
   EXPECT_EQ(learned, FilesAfterLearning(Dir(), {}, kWhite, moveCount));
 
-  const std::vector<SearchRequest> firstRequests = host_.requests;
+  const std::vector<SearchRequest> firstRequests = host.requests;
   std::vector<SearchRequest> stillSearched;
   for (const SearchRequest& request : firstRequests) {
     if (!learned.contains(PositionKey(request.board, kWhite))) stillSearched.push_back(request);
   }
   ASSERT_LT(stillSearched.size(), firstRequests.size());
 
-  host_.requests.clear();
-  game_.NewGameAsBlack();
+  host.requests.clear();
+  game.NewGameAsBlack();
   PlayOut(FirstLegalSquare);
   EXPECT_EQ(Log(kBlackLogName), blackLog);
   EXPECT_EQ(Log(kWhiteLogName), whiteLog);
-  ASSERT_EQ(host_.requests.size(), stillSearched.size());
+  ASSERT_EQ(host.requests.size(), stillSearched.size());
   for (std::size_t i = 0; i < stillSearched.size(); ++i) {
-    EXPECT_EQ(host_.requests[i].board, stillSearched[i].board);
-    EXPECT_EQ(host_.requests[i].moveCount, stillSearched[i].moveCount);
+    EXPECT_EQ(host.requests[i].board, stillSearched[i].board);
+    EXPECT_EQ(host.requests[i].moveCount, stillSearched[i].moveCount);
   }
-  EXPECT_EQ(host_.results, (std::vector<std::string>{"You Lose!", "You Lose!"}));
+  EXPECT_EQ(host.results, (std::vector<std::string>{"You Lose!", "You Lose!"}));
   // The same positions were learned again.
   EXPECT_EQ(LearnedFiles(Dir()), learned);
 }
 
 TEST_F(LearningGameTest, WithWritingOffAFinishedGameLearnsNothing) {
-  game_.ToggleWriteLearned();
-  game_.NewGameAsBlack();
+  game.ToggleWriteLearned();
+  game.NewGameAsBlack();
   PlayOut(LastLegalSquare);
-  ASSERT_EQ(host_.results.size(), 1u);
+  ASSERT_EQ(host.results.size(), 1u);
   EXPECT_FALSE(Log(kBlackLogName).empty());
   EXPECT_TRUE(LearnedFiles(Dir()).empty());
 }
@@ -130,8 +126,8 @@ TEST_F(LearningGameTest, ADrawLearnsBlacksLog) {
   for (int humanIsWhite : {0, 1}) {
     SCOPED_TRACE(humanIsWhite);
     const int human = humanIsWhite != 0 ? kWhite : kBlack;
-    game_.NewGameAsBlack();
-    GameState& state = game_.mutable_state();
+    game.NewGameAsBlack();
+    GameState& state = game.mutable_state();
     Board& board = state.board;
     // 63 squares taken: the human's discs on h7, g7, f8 and 27 squares from the top, the
     // other 33 the computer's; h8 captures only g8.
@@ -148,8 +144,8 @@ TEST_F(LearningGameTest, ADrawLearnsBlacksLog) {
     state.moveCount = 59;
     ASSERT_EQ(board.CountDiscs(human), 30);
 
-    ClickAtPixel(game_, 375, 375);
-    ASSERT_EQ(host_.results.back(), "Draw Game!");
+    ClickAtPixel(game, 375, 375);
+    ASSERT_EQ(host.results.back(), "Draw Game!");
     const std::string blackLog = Log(kBlackLogName);
     const std::vector<std::string> lines = SplitLines(blackLog);
     ASSERT_EQ(lines.size(), 8u);
@@ -173,15 +169,15 @@ TEST_F(LearningGameTest, ADrawLearnsBlacksLog) {
 TEST_F(LearningGameTest, AnUnusableDirectoryOnlyDisablesLearningUntilItIsUsable) {
   std::filesystem::remove_all(Dir());
   testing::WriteBytes(Dir(), "in the way");
-  game_.NewGameAsBlack();
+  game.NewGameAsBlack();
   PlayOut(LastLegalSquare);
-  ASSERT_EQ(host_.results.size(), 1u);
+  ASSERT_EQ(host.results.size(), 1u);
   EXPECT_EQ(ReadBytes(Dir()), "in the way");
 
   std::filesystem::remove(Dir());
-  game_.NewGameAsBlack();
+  game.NewGameAsBlack();
   PlayOut(LastLegalSquare);
-  ASSERT_EQ(host_.results.size(), 2u);
+  ASSERT_EQ(host.results.size(), 2u);
   EXPECT_FALSE(Log(kWhiteLogName).empty());
   EXPECT_FALSE(LearnedFiles(Dir()).empty());
 }
@@ -190,9 +186,9 @@ TEST_F(LearningGameTest, ADirectoryWithoutPermissionIsSkippedQuietly) {
   if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
   std::filesystem::permissions(
       Dir(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  game_.NewGameAsBlack();
+  game.NewGameAsBlack();
   PlayOut(LastLegalSquare);
-  ASSERT_EQ(host_.results.size(), 1u);
+  ASSERT_EQ(host.results.size(), 1u);
   EXPECT_TRUE(LearnedFiles(Dir()).empty());
   std::filesystem::permissions(Dir(), std::filesystem::perms::owner_all);
 }

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A board written as eight rows in a test ('X' black, 'O' white, '.' empty; white space
-// ignored), with the side to move given apart.
+// ignored), with the side to move given apart. A picture that is not a board throws, which
+// fails the test that wrote it.
 #pragma once
-
-#include <gtest/gtest.h>
 
 #include <string_view>
 
@@ -12,11 +11,9 @@
 namespace reversi::testing {
 
 inline Board Picture(std::string_view picture, int whiteToMove = 0) {
-  std::optional<Board> board = BoardFromPicture(picture);
-  EXPECT_TRUE(board.has_value()) << picture;
-  Board result = board.value_or(Board{});
-  result.whiteToMove = whiteToMove;
-  return result;
+  Board board = BoardFromPicture(picture).value();
+  board.whiteToMove = whiteToMove;
+  return board;
 }
 
 }  // namespace reversi::testing

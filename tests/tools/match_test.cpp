@@ -20,6 +20,7 @@
 
 #include "core/board_text.h"
 #include "learning/learning_store.h"
+#include "tests/support/cli_run.h"
 #include "tests/support/learning_files.h"
 #include "tests/support/scripted_moves.h"
 #include "tests/support/temp_dir.h"
@@ -29,29 +30,17 @@ extern char** environ;
 namespace reversi {
 namespace {
 
+using reversi::testing::CliRun;
 using reversi::testing::FirstLegalSquare;
 using reversi::testing::LearnedFiles;
 using reversi::testing::ReadBytes;
+using reversi::testing::RunCli;
 using reversi::testing::SplitLines;
 using reversi::testing::TempDir;
 
-struct CliRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
 // Runs reversi-cli match in `directory`; `arguments` are shell words, quoted by the caller.
 CliRun RunMatch(const std::filesystem::path& directory, const std::string& arguments) {
-  const std::string command = "cd '" + directory.string() +
-                              "' && '" REVERSI_CLI_PATH "' match --no-progress " + arguments +
-                              " > out 2> err";
-  const int status = std::system(command.c_str());
-  CliRun run;
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.out = ReadBytes(directory / "out");
-  run.err = ReadBytes(directory / "err");
-  return run;
+  return RunCli(directory, "match --no-progress " + arguments);
 }
 
 // One line of --games-out, the fields these checks read.

@@ -4,13 +4,18 @@
 #include <filesystem>
 #include <fstream>
 
+#include <QAction>
 #include <QtTest>
+
+#include "engine/searcher.h"
 
 #include "tests/support/temp_dir.h"
 #include "ui/app_icon.h"
 #include "ui/command_line.h"
 #include "ui/data_folder.h"
+#include "ui/command_ids.h"
 #include "ui/main_frame.h"
+#include "ui/player_switches.h"
 #include "ui/qv_reversi_app.h"
 #include "ui/qv_reversi_view.h"
 
@@ -29,6 +34,7 @@ class AppShellTest : public QObject {
   void defaultFolderFollowsTheDataHome();
   void headworkOptionNamesTheFolder_data();
   void headworkOptionNamesTheFolder();
+  void theLastMoveSwitchIsRememberedBetweenRuns();
   void helpAndVersionAnswerWithoutAWindow();
   void badCommandLinesAreRejected_data();
   void badCommandLinesAreRejected();
@@ -198,6 +204,32 @@ void AppShellTest::headworkOptionNamesTheFolder() {
   QCOMPARE(command.headwork, std::filesystem::path(folder.toStdString()));
 }
 
+void AppShellTest::theLastMoveSwitchIsRememberedBetweenRuns() {
+  reversi::testing::TempDir dir;
+  const QString settings = QString::fromStdString((dir.path() / "qvreversi.conf").string());
+  const auto run = [&dir, &settings](const std::function<void(CMainFrame&)>& use) {
+    CMainFrame frame(dir.path() / "headwork", MakeGameSearcher());
+    RememberPlayerSwitches(frame.view(), settings);
+    use(frame);
+  };
+  run([](CMainFrame& frame) {
+    QVERIFY(!frame.view().showLastMove());  // off by default
+    frame.CommandAction(ID_VIEW_LAST_MOVE)->trigger();
+  });
+  run([](CMainFrame& frame) {
+    QVERIFY(frame.view().showLastMove());
+    QVERIFY(frame.CommandAction(ID_VIEW_LAST_MOVE)->isChecked());
+    // The designed switches start at their defaults all the same.
+    frame.view().ToggleShowLegalMoves();
+    frame.CommandAction(ID_VIEW_LAST_MOVE)->trigger();
+  });
+  run([](CMainFrame& frame) {
+    QVERIFY(!frame.view().showLastMove());
+    QCOMPARE(frame.view().game().state().showLegalMoves, 1);
+  });
+  QVERIFY(PlayerSettingsFile().endsWith(QStringLiteral("/qvreversi/qvreversi.conf")));
+}
+
 void AppShellTest::helpAndVersionAnswerWithoutAWindow() {
   const LaunchCommand version = Launch({QStringLiteral("--version")});
   QCOMPARE(int(version.action), int(LaunchCommand::Action::kShowVersion));
@@ -238,6 +270,9 @@ void AppShellTest::badCommandLinesAreRejected() {
 }  // namespace reversi::ui
 
 int main(int argc, char** argv) {
+  // The user's own settings stay out of the windows these tests open.
+  const reversi::testing::TempDir configHome;
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(QString::fromStdString(configHome.path().string())));
   reversi::ui::CQvReversiApp app(argc, argv);
   reversi::ui::AppShellTest test;
   return QTest::qExec(&test, argc, argv);

@@ -18,69 +18,12 @@
 #include "ui/main_frame.h"
 #include "ui/main_menu.h"
 #include "ui/qv_reversi_view.h"
+#include "window_driving.h"
+#include "window_fixture.h"
 
 namespace reversi::ui {
-namespace {
 
-// What a modal box showed before the helper closed it.
-struct SeenBox {
-  QString title;
-  QString text;
-  bool hasIcon = true;
-};
-
-// Closes the result boxes as they appear, remembering each, and runs `onOpen` while a
-// box is open.
-class ResultBoxCloser : public QObject {
- public:
-  explicit ResultBoxCloser(std::function<void()> onOpen = {}) : onOpen_(std::move(onOpen)) {
-    timer_.setInterval(10);
-    connect(&timer_, &QTimer::timeout, this, &ResultBoxCloser::CloseOpenBox);
-    timer_.start();
-  }
-  std::vector<SeenBox> seen;
-
- private:
-  void CloseOpenBox() {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr) return;
-    seen.push_back({box->windowTitle(), box->text(), box->icon() != QMessageBox::NoIcon});
-    if (onOpen_) onOpen_();
-    box->button(QMessageBox::Ok)->click();
-  }
-  QTimer timer_;
-  std::function<void()> onOpen_;
-};
-
-// Clicks the first square where the human may move; false when there is none.
-bool ClickFirstLegalSquare(CQvReversiView& view) {
-  const Board& board = view.game().state().board;
-  for (int square = 0; square < kSquares; ++square) {
-    const int x = square % 8;
-    const int y = square / 8;
-    if (board.IsLegalMove(x, y) == 1) {
-      QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(x * 50 + 25, y * 50 + 25));
-      return true;
-    }
-  }
-  return false;
-}
-
-// Plays the human's side with the mouse until the game is over.
-void PlayToTheEnd(CQvReversiView& view) {
-  const Game& game = view.game();
-  for (int turn = 0; turn < 100 && game.state().gameActive != 0; ++turn) {
-    QTRY_VERIFY_WITH_TIMEOUT(!game.computerBusy(), 10000);
-    if (game.state().gameActive == 0) break;
-    QVERIFY(ClickFirstLegalSquare(view));
-  }
-  QTRY_VERIFY_WITH_TIMEOUT(!game.computerBusy(), 10000);
-  QCOMPARE(game.state().gameActive, 0);
-}
-
-}  // namespace
-
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject, protected WindowFixture {
   Q_OBJECT
 
  private slots:
@@ -100,24 +43,14 @@ class MainWindowTest : public QObject {
   void closingDuringTheResultBoxStartsNoFurtherSearch();
   void closingDuringTheGamesDeepestSearchExitsPromptly();
   void aSecondWindowOnOneFolderSaysSoInItsTitleAndLearnsNothing();
-
- private:
-  CMainFrame& MakeFrame(std::unique_ptr<Searcher> searcher) {
-    frame_ = std::make_unique<CMainFrame>(dir_->path() / "headwork", std::move(searcher));
-    return *frame_;
-  }
-
-  std::unique_ptr<reversi::testing::TempDir> dir_;
-  std::unique_ptr<CMainFrame> frame_;
 };
 
 void MainWindowTest::init() {
-  dir_ = std::make_unique<reversi::testing::TempDir>();
+  StartWindowTest();
 }
 
 void MainWindowTest::cleanup() {
-  frame_.reset();
-  dir_.reset();
+  FinishWindowTest();
 }
 
 void MainWindowTest::windowIsFixedWithA400PixelBoard() {
@@ -174,10 +107,22 @@ void MainWindowTest::menuHasTheGamesTextsAndCommandNumbers() {
     QCOMPARE(action->data().toInt(), item.command);
     QVERIFY(action->shortcut().isEmpty());
   }
-  // The game popup: two new-game items, a separator, exit.
-  QMenu* game = frame.menuBar()->actions().first()->menu();
-  QCOMPARE(game->actions().size(), 4);
-  QVERIFY(game->actions().at(2)->isSeparator());
+  // Each popup in order: the designed items keep their places, the added ones follow them
+  // (before the separator of the game popup); only the added ones have keys.
+  const auto texts = [&frame](int popup) {
+    QStringList list;
+    for (QAction* item : frame.menuBar()->actions().at(popup)->menu()->actions())
+      list << (item->isSeparator() ? QStringLiteral("-") : item->text());
+    return list;
+  };
+  QCOMPARE(texts(0), QStringList({"先手でゲーム開始(黒石)（&B)", "後手でゲーム開始(白石)(&W)",
+                                  "待った(&U)", "棋譜をコピー(&C)", "-", "ゲームの終了(&X)"}));
+  QCOMPARE(texts(2), QStringList({"着手可能場所の明示(&O)", "現在の最善手の明示",
+                                  "直前の手の明示(&M)", "ヒント(&H)"}));
+  QCOMPARE(frame.CommandAction(ID_GAME_TAKE_BACK)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+  QCOMPARE(frame.CommandAction(ID_VIEW_HINT)->shortcut(), QKeySequence(Qt::Key_H));
+  QVERIFY(frame.CommandAction(ID_GAME_COPY_TRANSCRIPT)->shortcut().isEmpty());
+  QVERIFY(frame.CommandAction(ID_VIEW_LAST_MOVE)->shortcut().isEmpty());
 }
 
 void MainWindowTest::menuStatesAtStartAndAfterLevels() {
@@ -196,10 +141,13 @@ void MainWindowTest::menuStatesAtStartAndAfterLevels() {
   for (int toggle : {ID_VIEW_LEGAL_MOVES, ID_VIEW_BEST_MOVE, ID_LEARN_READ, ID_LEARN_WRITE}) {
     QVERIFY(frame.CommandAction(toggle)->isChecked());
   }
+  // The added items wait for a game: nothing to take back, copy or hint yet.
+  const QList<int> added = {ID_GAME_TAKE_BACK, ID_GAME_COPY_TRANSCRIPT, ID_VIEW_HINT};
   for (QAction* popup : frame.menuBar()->actions()) {
     for (QAction* item : popup->menu()->actions())
-      QVERIFY(item->isEnabled());
+      QCOMPARE(item->isEnabled(), !added.contains(item->data().toInt()));
   }
+  QVERIFY(!frame.CommandAction(ID_VIEW_LAST_MOVE)->isChecked());
 
   frame.CommandAction(LevelCommand(3))->trigger();
   QCOMPARE(checkedLevels(), QList<int>{3});

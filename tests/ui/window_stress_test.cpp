@@ -23,6 +23,7 @@
 #include "ui/command_ids.h"
 #include "ui/main_frame.h"
 #include "ui/qv_reversi_view.h"
+#include "window_fixture.h"
 
 namespace reversi::ui {
 namespace {
@@ -83,15 +84,12 @@ void PostClick(QWidget& view, QPoint at) {
 
 }  // namespace
 
-class WindowStressTest : public QObject {
+class WindowStressTest : public QObject, protected WindowFixture {
   Q_OBJECT
 
  private slots:
-  void init() { dir_ = std::make_unique<reversi::testing::TempDir>(); }
-  void cleanup() {
-    frame_.reset();
-    dir_.reset();
-  }
+  void init() { StartWindowTest(); }
+  void cleanup() { FinishWindowTest(); }
 
   void clicksWhileTheComputerThinksChangeNothing();
   void aNewGameChosenTwiceQuicklyStartsOneGame();
@@ -99,14 +97,7 @@ class WindowStressTest : public QObject {
   void closingDuringALevelNineTurnKeepsWhatWasLearned();
 
  private:
-  CMainFrame& MakeFrame(std::unique_ptr<Searcher> searcher) {
-    frame_ = std::make_unique<CMainFrame>(Store(), std::move(searcher));
-    return *frame_;
-  }
   std::filesystem::path Store() const { return dir_->path() / "headwork"; }
-
-  std::unique_ptr<reversi::testing::TempDir> dir_;
-  std::unique_ptr<CMainFrame> frame_;
 };
 
 // A whole game in which every human move is followed at once by a shower of clicks on

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/player_switches.h"
+
+#include <QSettings>
+#include <QStandardPaths>
+
+#include "ui/app_identity.h"
+#include "ui/qv_reversi_view.h"
+
+namespace reversi::ui {
+namespace {
+
+constexpr char kShowLastMoveKey[] = "view/showLastMove";
+
+}  // namespace
+
+QString PlayerSettingsFile() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + '/' +
+         QString::fromUtf8(kProgramName) + '/' + QString::fromUtf8(kProgramName) + ".conf";
+}
+
+void RememberPlayerSwitches(CQvReversiView& view, const QString& settingsFile) {
+  {
+    const QSettings settings(settingsFile, QSettings::IniFormat);
+    view.SetShowLastMove(settings.value(kShowLastMoveKey, false).toBool());
+  }
+  QObject::connect(&view, &CQvReversiView::showLastMoveChanged, &view, [settingsFile](bool show) {
+    QSettings settings(settingsFile, QSettings::IniFormat);
+    settings.setValue(kShowLastMoveKey, show);
+  });
+}
+
+}  // namespace reversi::ui
