@@ -7,7 +7,6 @@
 
 #include "ui/about_dialog.h"
 #include "ui/app_identity.h"
-#include "ui/learn_results_setting.h"
 #include "ui/learning_record_dialog.h"
 #include "ui/main_menu.h"
 #include "ui/qv_reversi_view.h"
@@ -44,7 +43,6 @@ CMainFrame::CMainFrame(const std::filesystem::path& storeDirectory,
   connect(menu_, &MainMenu::exitRequested, this, &QWidget::close);
   connect(menu_, &MainMenu::aboutRequested, this, &CMainFrame::ShowAboutBox);
   connect(menu_, &MainMenu::learningRecordRequested, this, &CMainFrame::ShowLearningRecord);
-  if (LoadLearnResultsSetting()) view_->ToggleLearnResults();
 }
 
 CMainFrame::~CMainFrame() {

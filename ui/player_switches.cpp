@@ -11,6 +11,7 @@ namespace reversi::ui {
 namespace {
 
 constexpr char kShowLastMoveKey[] = "view/showLastMove";
+constexpr char kLearnResultsKey[] = "learning/learnResults";
 
 }  // namespace
 
@@ -23,10 +24,15 @@ void RememberPlayerSwitches(CQvReversiView& view, const QString& settingsFile) {
   {
     const QSettings settings(settingsFile, QSettings::IniFormat);
     view.SetShowLastMove(settings.value(kShowLastMoveKey, false).toBool());
+    view.SetLearnResults(settings.value(kLearnResultsKey, false).toBool());
   }
   QObject::connect(&view, &CQvReversiView::showLastMoveChanged, &view, [settingsFile](bool show) {
     QSettings settings(settingsFile, QSettings::IniFormat);
     settings.setValue(kShowLastMoveKey, show);
+  });
+  QObject::connect(&view, &CQvReversiView::learnResultsChanged, &view, [settingsFile](bool on) {
+    QSettings settings(settingsFile, QSettings::IniFormat);
+    settings.setValue(kLearnResultsKey, on);
   });
 }
 

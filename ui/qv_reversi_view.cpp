@@ -21,7 +21,6 @@
 #include "ui/board_geometry.h"
 #include "ui/board_painter.h"
 #include "ui/data_folder.h"
-#include "ui/learn_results_setting.h"
 #include "ui/marker_bitmap.h"
 
 namespace reversi::ui {
@@ -88,8 +87,12 @@ void CQvReversiView::ToggleShowLearnedMove() {
 
 void CQvReversiView::ToggleLearnResults() {
   game_.ToggleLearnResults();
-  SaveLearnResultsSetting(game_.state().learnResults != 0);
+  emit learnResultsChanged(game_.state().learnResults != 0);
   emit gameStateChanged();
+}
+
+void CQvReversiView::SetLearnResults(bool on) {
+  if (on != (game_.state().learnResults != 0)) ToggleLearnResults();
 }
 
 void CQvReversiView::ShowNotice(const std::string& text) {

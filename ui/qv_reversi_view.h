@@ -54,8 +54,9 @@ class CQvReversiView : public QWidget, public GameHost, public GameObserver {
   void ToggleWriteLearned();
   void ToggleShowLegalMoves();
   void ToggleShowLearnedMove();
-  // The results book's switch; its state is remembered for the next start.
+  // The results book's switch.
   void ToggleLearnResults();
+  void SetLearnResults(bool on);
   void TakeBack();
   void ToggleShowLastMove();
   void SetShowLastMove(bool show);
@@ -96,6 +97,8 @@ class CQvReversiView : public QWidget, public GameHost, public GameObserver {
   void firstFramePainted();
   // The last-move switch changed (to be remembered between runs).
   void showLastMoveChanged(bool show);
+  // The results book's switch changed (to be remembered between runs).
+  void learnResultsChanged(bool on);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -11,10 +11,10 @@
 #include "tests/support/book_games.h"
 #include "tests/support/temp_dir.h"
 #include "ui/command_ids.h"
-#include "ui/learn_results_setting.h"
 #include "ui/learning_record_dialog.h"
 #include "ui/main_frame.h"
 #include "ui/main_menu.h"
+#include "ui/player_switches.h"
 #include "ui/qv_reversi_view.h"
 
 namespace reversi::ui {
@@ -37,6 +37,13 @@ class LearningResultsTest : public QObject {
                                           std::make_unique<testing::FirstLegalSquare>());
     return *frame_;
   }
+  // A frame as the program starts it: its added switches from the settings file.
+  CMainFrame& StartFrame() {
+    CMainFrame& frame = MakeFrame();
+    RememberPlayerSwitches(frame.view(),
+                           QString::fromStdString((dir_->path() / "qvreversi.conf").string()));
+    return frame;
+  }
 
   std::unique_ptr<reversi::testing::TempDir> dir_;
   std::unique_ptr<CMainFrame> frame_;
@@ -44,13 +51,11 @@ class LearningResultsTest : public QObject {
 
 void LearningResultsTest::init() {
   dir_ = std::make_unique<reversi::testing::TempDir>();
-  SaveLearnResultsSetting(false);
 }
 
 void LearningResultsTest::cleanup() {
   frame_.reset();
   dir_.reset();
-  SaveLearnResultsSetting(false);
 }
 
 void LearningResultsTest::learningMenuEndsWithTheResultsItems() {
@@ -69,20 +74,20 @@ void LearningResultsTest::learningMenuEndsWithTheResultsItems() {
 }
 
 void LearningResultsTest::switchIsRememberedBetweenRuns() {
-  MakeFrame().CommandAction(ID_LEARN_RESULTS)->trigger();
+  StartFrame().CommandAction(ID_LEARN_RESULTS)->trigger();
   QVERIFY(frame_->CommandAction(ID_LEARN_RESULTS)->isChecked());
   QCOMPARE(frame_->view().game().state().learnResults, 1);
   QVERIFY(std::filesystem::exists(dir_->path() / "headwork" / kResultsBookName));
   frame_.reset();
 
-  CMainFrame& again = MakeFrame();
+  CMainFrame& again = StartFrame();
   QVERIFY(again.CommandAction(ID_LEARN_RESULTS)->isChecked());
   QCOMPARE(again.view().game().state().learnResults, 1);
   // The designed switches start at their defaults whatever this one remembers.
   QVERIFY(again.CommandAction(ID_LEARN_READ)->isChecked());
   again.CommandAction(ID_LEARN_RESULTS)->trigger();
   frame_.reset();
-  QVERIFY(!MakeFrame().CommandAction(ID_LEARN_RESULTS)->isChecked());
+  QVERIFY(!StartFrame().CommandAction(ID_LEARN_RESULTS)->isChecked());
 }
 
 void LearningResultsTest::recordShowsTheGamesAndTheWinRate() {
