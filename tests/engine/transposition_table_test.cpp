@@ -69,7 +69,13 @@ TEST(TranspositionTableTest, ThreadsReadOnlyEntriesWrittenWhole) {
   for (std::thread& thread : threads)
     thread.join();
   EXPECT_EQ(mixed.load(), 0);
-  EXPECT_GT(found.load(), 0);
+  // Each thread reads the keys that the others wrote: how many it finds depends on how the
+  // threads overlapped, none when a loaded machine runs them one after another.
+  RecordProperty("found", found.load());
+  table.Store(5, ~Bitboard{5}, 2, LowerOf(5), UpperOf(5), 5);
+  TranspositionTable::Entry entry;
+  ASSERT_TRUE(table.Find(5, ~Bitboard{5}, 2, entry));
+  EXPECT_EQ(entry.lower, LowerOf(5));
 }
 
 }  // namespace
