@@ -80,7 +80,8 @@ int Run(int games, std::filesystem::path directory) {
   // Positions of games in the book, from their openings to their ends.
   std::vector<std::string> keys;
   for (int seed = 1; seed <= 100; ++seed) {
-    const BookGame game = testing::RandomBookGame(static_cast<std::uint32_t>(seed * 997 % games + 1));
+    const BookGame game =
+        testing::RandomBookGame(static_cast<std::uint32_t>(seed * 997 % games + 1));
     Board board = game.start;
     for (const int move : game.moves) {
       keys.push_back(MakeBookKey(board, board.MoverColour()).bytes);
@@ -97,12 +98,15 @@ int Run(int games, std::filesystem::path directory) {
   });
   const BookSummary summary = book->Summary();
   const double megabytes = static_cast<double>(std::filesystem::file_size(file)) / 1e6;
-  std::printf("book: %lld games, %lld positions, %lld moves, %.1f MB (target under 500 MB at 100,000 games)\n",
-              summary.games, summary.positions, summary.entries, megabytes);
+  std::printf(
+      "book: %lld games, %lld positions, %lld moves, %.1f MB (target under 500 MB at 100,000 "
+      "games)\n",
+      summary.games, summary.positions, summary.entries, megabytes);
   std::printf("record a finished game: mean %.2f ms, worst %.2f ms of %d (target under 100 ms)\n",
               record.mean, record.worst, kRecords);
-  std::printf("look up a position: mean %.3f ms, worst %.3f ms of %zu, %zu found (target under 1 ms)\n",
-              lookup.mean, lookup.worst, keys.size(), found);
+  std::printf(
+      "look up a position: mean %.3f ms, worst %.3f ms of %zu, %zu found (target under 1 ms)\n",
+      lookup.mean, lookup.worst, keys.size(), found);
   return 0;
 }
 
@@ -118,7 +122,8 @@ int main(int argc, char** argv) {
   }
   const bool temporary = directory.empty();
   if (temporary) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "results-book-bench-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "results-book-bench-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) return 1;
     directory = pattern;
   }

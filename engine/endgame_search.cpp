@@ -305,8 +305,8 @@ int EndgameSearch::ListMoves(Bitboard player, Bitboard opponent, Bitboard moves,
 // Once the first move has not settled the node, the others likely will not either: all
 // of them will be searched, so idle threads may as well take some.
 bool EndgameSearch::ShouldSplit(int empties, int remaining, int best) const {
-  return best > kBelowAll && empties >= kMinSplitEmpties && remaining > 1 &&
-         helpers_ != nullptr && helpers_->SomeoneIdle();
+  return best > kBelowAll && empties >= kMinSplitEmpties && remaining > 1 && helpers_ != nullptr &&
+         helpers_->SomeoneIdle();
 }
 
 bool EndgameSearch::Split(Bitboard player, Bitboard opponent, MoveList& list, int remaining,
@@ -324,8 +324,7 @@ bool EndgameSearch::Split(Bitboard player, Bitboard opponent, MoveList& list, in
   return true;
 }
 
-int EndgameSearch::SearchSplitMove(const SplitPoint& split, const MoveList::Move& move,
-                                   int alpha) {
+int EndgameSearch::SearchSplitMove(const SplitPoint& split, const MoveList::Move& move, int alpha) {
   const Discs child = ChildDiscs(split.player, split.opponent, move.square, move.flipped);
   int value = -Nws(child.player, child.opponent, -alpha - 1, false);
   if (value > alpha && value < split.beta && !stopped()) {
@@ -423,11 +422,10 @@ int EndgameSearch::NwsShallow(Bitboard player, Bitboard opponent, Bitboard empty
       const int square = FirstSquare(rest);
       const Discs child = ChildDiscs(player, opponent, square, Flips(player, opponent, square));
       const Bitboard childEmpty = empty ^ SquareBit(square);
-      const int value =
-          empties == 5
-              ? -Solve4(child.player, child.opponent, childEmpty, -alpha - 1, false)
-              : -NwsShallow(child.player, child.opponent, childEmpty, empties - 1, -alpha - 1,
-                            false);
+      const int value = empties == 5
+                            ? -Solve4(child.player, child.opponent, childEmpty, -alpha - 1, false)
+                            : -NwsShallow(child.player, child.opponent, childEmpty, empties - 1,
+                                          -alpha - 1, false);
       if (value > best) {
         best = value;
         if (value > alpha) return best;

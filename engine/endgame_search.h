@@ -107,8 +107,8 @@ class EndgameSearch {
   bool ShouldSplit(int empties, int remaining, int best) const;
   // Searches the remaining moves of `list` with the idle threads, updating `best` and
   // `bestMove`; false once stopped.
-  bool Split(Bitboard player, Bitboard opponent, MoveList& list, int remaining, int alpha,
-             int beta, int& best, int& bestMove);
+  bool Split(Bitboard player, Bitboard opponent, MoveList& list, int remaining, int alpha, int beta,
+             int& best, int& bestMove);
   // One move of a split node, with the window the node had when the move was taken.
   int SearchSplitMove(const SplitPoint& split, const MoveList::Move& move, int alpha);
   // Whether a split that this search works under has been cut off: its work is wasted.

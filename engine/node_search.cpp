@@ -66,8 +66,8 @@ int NodeSearch::SearchWithMoves(Bitboard player, Bitboard opponent, Bitboard mov
     return -Negamax(opponent, player, depth - 1, false, -beta, -alpha);
   }
   if (depth == 1) return SearchLeafParent(player, opponent, moves, beta);
-  if (int bound = 0; !evaluator_.discRegime() &&
-                     BoundedByStableDiscs(player, opponent, alpha, beta, bound)) {
+  if (int bound = 0;
+      !evaluator_.discRegime() && BoundedByStableDiscs(player, opponent, alpha, beta, bound)) {
     return bound;
   }
 
@@ -91,7 +91,8 @@ int NodeSearch::SearchWithMoves(Bitboard player, Bitboard opponent, Bitboard mov
     const Discs child = ChildDiscs(player, opponent, square, flipped);
     // A reply already known to be good enough settles this node without searching.
     if (depth >= kMinEnhancedCutoffDepth) {
-      if (TranspositionTable::Entry entry; table_.Find(child.player, child.opponent, depth - 1, entry)) {
+      if (TranspositionTable::Entry entry;
+          table_.Find(child.player, child.opponent, depth - 1, entry)) {
         if (-entry.upper >= beta) return -entry.upper;
       }
     }
@@ -110,8 +111,8 @@ int NodeSearch::SearchWithMoves(Bitboard player, Bitboard opponent, Bitboard mov
     }
     ++nodes_;
     if (stop_.Poll()) return 0;
-    return -SearchWithMoves(child.player, child.opponent, move.replies, depth - 1, true,
-                            childAlpha, childBeta);
+    return -SearchWithMoves(child.player, child.opponent, move.replies, depth - 1, true, childAlpha,
+                            childBeta);
   };
 
   const int originalAlpha = alpha;
@@ -153,16 +154,18 @@ bool NodeSearch::BoundedByStableDiscs(Bitboard player, Bitboard opponent, int al
   // Stable discs can only narrow the range by twice the magnitude of the discs whose
   // weight works against the side holding them (for the upper end) or for it (the lower
   // end): when even that is not enough, finding them is not worth its cost.
-  const int mostBelowOpen = 2 * evaluator_.MagnitudesOf((opponent & positive) | (player & ~positive));
-  const int mostAboveOpen = 2 * evaluator_.MagnitudesOf((player & positive) | (opponent & ~positive));
+  const int mostBelowOpen =
+      2 * evaluator_.MagnitudesOf((opponent & positive) | (player & ~positive));
+  const int mostAboveOpen =
+      2 * evaluator_.MagnitudesOf((player & positive) | (opponent & ~positive));
   const bool mayFailLow = open - mostBelowOpen <= alpha;
   const bool mayFailHigh = mostAboveOpen - open >= beta;
   if (!mayFailLow && !mayFailHigh) return false;
   const Bitboard stablePlayer = StableDiscs(player, opponent);
   const Bitboard stableOpponent = StableDiscs(opponent, player);
   const int fixed = evaluator_.WeightsOf(stablePlayer) - evaluator_.WeightsOf(stableOpponent);
-  const int unsettled = evaluator_.MagnitudesOf(~(stablePlayer | stableOpponent)) +
-                        kMobilityWeight * PopCount(empty);
+  const int unsettled =
+      evaluator_.MagnitudesOf(~(stablePlayer | stableOpponent)) + kMobilityWeight * PopCount(empty);
   if (fixed + unsettled <= alpha) {
     bound = fixed + unsettled;
     return true;
@@ -211,9 +214,8 @@ int NodeSearch::SearchFewEmpties(Bitboard player, Bitboard opponent, Bitboard em
     if (flipped == 0) continue;
     ++nodes_;
     const Discs child = ChildDiscs(player, opponent, square, flipped);
-    const int value =
-        -SearchFewEmpties(child.player, child.opponent, empty ^ move, order, count, depth - 1,
-                          true, -beta, -std::max(alpha, best));
+    const int value = -SearchFewEmpties(child.player, child.opponent, empty ^ move, order, count,
+                                        depth - 1, true, -beta, -std::max(alpha, best));
     if (value > best) {
       best = value;
       if (best >= beta) return best;

@@ -29,7 +29,8 @@ int EmptySquares(const Board& board) {
 Board AsWhiteToMove(const Board& board) {
   if (board.whiteToMove != 0) return board;
   Board swapped = board;
-  for (int& cell : swapped.cells) cell = -cell;
+  for (int& cell : swapped.cells)
+    cell = -cell;
   swapped.whiteToMove = 1;
   return swapped;
 }
@@ -80,7 +81,8 @@ std::vector<BookValue> ValuePosition(const Board& position, int computerColour,
   if (position.MoverColour() != computerColour) return values;
   // The best untried move, once: it stays the best until it is played.
   const auto known = [&](int move) {
-    return std::any_of(entries.begin(), entries.end(), [&](const BookEntry& e) { return e.move == move; });
+    return std::any_of(entries.begin(), entries.end(),
+                       [&](const BookEntry& e) { return e.move == move; });
   };
   if (std::any_of(entries.begin(), entries.end(), [](const BookEntry& e) { return e.games == 0; }))
     return values;
@@ -88,7 +90,8 @@ std::vector<BookValue> ValuePosition(const Board& position, int computerColour,
   for (const int square : position.LegalSquares()) {
     const int move = BookMoveOf(key, square);
     if (known(move)) continue;
-    const int value = SearchedValue(position, square, level.searchDepth + kBookExtraDepth - 1, searcher);
+    const int value =
+        SearchedValue(position, square, level.searchDepth + kBookExtraDepth - 1, searcher);
     if (!best || value > best->value) best = BookValue{key.bytes, move, value, false};
   }
   if (best) values.push_back(*best);
@@ -149,7 +152,8 @@ void BookValuer::Run() {
 void BookValuer::ValueGame(const Job& job, Searcher& searcher, EndgameSolver& solver) {
   const std::optional<ReplayedGame> replayed = ReplayBookGame(job.game);
   if (!replayed) return;
-  std::unique_ptr<ResultsBook> book = ResultsBook::Open(bookFile_, ResultsBook::Access::kUpdate).book;
+  std::unique_ptr<ResultsBook> book =
+      ResultsBook::Open(bookFile_, ResultsBook::Access::kUpdate).book;
   if (!book) return;
   std::vector<BookValue> values;
   for (const Board& position : replayed->positions) {

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "game/results_recorder.h"
 #include "game/game_result.h"
+#include "game/results_recorder.h"
 
 namespace reversi {
 namespace {

@@ -33,14 +33,15 @@ std::optional<int> Game::BookMoveForComputer() {
   ResultsBook* book = store_.results().book();
   if (book == nullptr) return std::nullopt;
   const Board& board = state_.board;
-  const BookChoice choice = ChooseByResult(board, book->EntriesAt(MakeBookKey(board, board.MoverColour()).bytes));
+  const BookChoice choice =
+      ChooseByResult(board, book->EntriesAt(MakeBookKey(board, board.MoverColour()).bytes));
   bookSearchAmong_ = choice.searchAmong;
   return choice.square;
 }
 
 bool Game::IsAmongBookChoices(int square) const {
-  return bookSearchAmong_.empty() ||
-         std::find(bookSearchAmong_.begin(), bookSearchAmong_.end(), square) != bookSearchAmong_.end();
+  return bookSearchAmong_.empty() || std::find(bookSearchAmong_.begin(), bookSearchAmong_.end(),
+                                               square) != bookSearchAmong_.end();
 }
 
 }  // namespace reversi

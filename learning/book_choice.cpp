@@ -60,7 +60,8 @@ BookChoice ChooseByResult(const Board& board, const std::vector<BookEntry>& entr
   const BookKey key = MakeBookKey(board, board.MoverColour());
 
   std::vector<Candidate> candidates;
-  for (const int square : legal) candidates.push_back({square, EntryOf(entries, BookMoveOf(key, square))});
+  for (const int square : legal)
+    candidates.push_back({square, EntryOf(entries, BookMoveOf(key, square))});
   const auto better = [](const Candidate& a, const Candidate& b) {
     const Ranked rankedA = RankOf(a);
     const Ranked rankedB = RankOf(b);

@@ -57,7 +57,8 @@ Contents Inspect(SqliteConnection& db) {
   long long version = 0;
   long long objects = 0;
   const int code = db.QueryInt("PRAGMA application_id", applicationId);
-  if (code != SQLITE_OK) return IsDamagedDatabaseCode(code) ? Contents::kForeign : Contents::kUnreadable;
+  if (code != SQLITE_OK)
+    return IsDamagedDatabaseCode(code) ? Contents::kForeign : Contents::kUnreadable;
   if (db.QueryInt("PRAGMA user_version", version) != SQLITE_OK ||
       db.QueryInt("SELECT count(*) FROM sqlite_master", objects) != SQLITE_OK)
     return Contents::kForeign;
@@ -144,8 +145,9 @@ ResultsBook::Opening ResultsBook::Open(const std::filesystem::path& file, Access
     db->Close();
     std::filesystem::path movedTo;
     if (!SetAside(file, movedTo)) {
-      opening.notice = "The results book " + file.string() +
-                       " is not a book of this game and cannot be moved aside; nothing is recorded.";
+      opening.notice =
+          "The results book " + file.string() +
+          " is not a book of this game and cannot be moved aside; nothing is recorded.";
       return opening;
     }
     opening.notice = "The results book " + file.string() +
@@ -185,8 +187,9 @@ ResultsBook::ResultsBook(std::unique_ptr<SqliteConnection> db, Access access)
       playedQuery_(db_->get(),
                    "SELECT move, games, won, drawn, lost, best, worst, value, exact, deviation"
                    " FROM moves WHERE position = ?1 ORDER BY move"),
-      valuedQuery_(db_->get(),
-                   "SELECT move, value, exact FROM alternatives WHERE position = ?1 ORDER BY move") {}
+      valuedQuery_(
+          db_->get(),
+          "SELECT move, value, exact FROM alternatives WHERE position = ?1 ORDER BY move") {}
 
 ResultsBook::~ResultsBook() = default;
 
@@ -207,15 +210,16 @@ bool ResultsBook::InTransaction(Work work) {
 bool ResultsBook::RecordGame(const BookGame& game) {
   const std::optional<ReplayedGame> replayed = ReplayBookGame(game);
   if (!replayed || game.moves.empty()) return false;
-  return InTransaction(
-      [&] { return AddGameRows(game, *replayed) && BackUpLine(game, *replayed); });
+  return InTransaction([&] { return AddGameRows(game, *replayed) && BackUpLine(game, *replayed); });
 }
 
 bool ResultsBook::AddGameRows(const BookGame& game, const ReplayedGame& replayed) {
   std::string moves;
-  for (const int move : game.moves) moves += static_cast<char>(move);
+  for (const int move : game.moves)
+    moves += static_cast<char>(move);
   const int computerResult = game.computerColour * replayed.blackMinusWhite;
-  SqliteStatement addGame(db_->get(), "INSERT INTO games(computer, result, moves) VALUES(?1, ?2, ?3)");
+  SqliteStatement addGame(db_->get(),
+                          "INSERT INTO games(computer, result, moves) VALUES(?1, ?2, ?3)");
   addGame.Bind(1, game.computerColour).Bind(2, computerResult).BindBlob(3, moves);
   if (Check(addGame.Step()) != SQLITE_DONE) return false;
 
@@ -282,8 +286,9 @@ bool ResultsBook::BackUpLine(const BookGame& game, const ReplayedGame& replayed)
     const std::vector<BookEntry> entries = EntriesAt(key.bytes);
     if (entries.empty()) return false;
     deviations[i] = BestDeviation(entries);
-    const auto best = std::max_element(entries.begin(), entries.end(),
-        [](const BookEntry& a, const BookEntry& b) { return a.value < b.value; });
+    const auto best =
+        std::max_element(entries.begin(), entries.end(),
+                         [](const BookEntry& a, const BookEntry& b) { return a.value < b.value; });
     value = -best->value;
     exact = best->exact && EveryMoveExact(position, key, entries);
   }
@@ -315,7 +320,8 @@ std::vector<BookEntry> ResultsBook::EntriesAt(const std::string& key) {
   while ((code = valued.Step()) == SQLITE_ROW) {
     const int move = static_cast<int>(valued.Int(0));
     // A move that has been played is valued by its games.
-    if (std::any_of(entries.begin(), entries.end(), [&](const BookEntry& e) { return e.move == move; }))
+    if (std::any_of(entries.begin(), entries.end(),
+                    [&](const BookEntry& e) { return e.move == move; }))
       continue;
     BookEntry entry;
     entry.move = move;

@@ -8,7 +8,8 @@ void ResultsBookKeeper::Prepare(bool holdsDirectory) {
       holdsDirectory ? ResultsBook::Access::kWrite : ResultsBook::Access::kRead;
   const bool damaged = book_ && book_->damaged();
   // A reader opens anew every game: the writer may have begun the file since.
-  if (book_ && !damaged && access == ResultsBook::Access::kWrite && book_->access() == access) return;
+  if (book_ && !damaged && access == ResultsBook::Access::kWrite && book_->access() == access)
+    return;
   book_.reset();
   std::string notice;
   if (damaged && access == ResultsBook::Access::kWrite) {

@@ -46,7 +46,8 @@ std::string BookHelp() {
 
 int RunBook(const Arguments& args) {
   BookOptions options;
-  if (const std::optional<std::string> error = ParseOptions("book", args, BookOptionTable(options))) {
+  if (const std::optional<std::string> error =
+          ParseOptions("book", args, BookOptionTable(options))) {
     return UsageError(*error);
   }
   const std::filesystem::path file = std::filesystem::path(options.headwork) / kResultsBookName;
@@ -70,8 +71,9 @@ int RunBook(const Arguments& args) {
     const int result = summary.results[i];
     (result > 0 ? won : result == 0 ? drawn : lost) += 1;
     if ((i + 1) % options.block == 0 || i + 1 == count) {
-      PrintBlock(std::to_string(i / options.block * options.block + 1) + "-" + std::to_string(i + 1),
-                 won, drawn, lost);
+      PrintBlock(
+          std::to_string(i / options.block * options.block + 1) + "-" + std::to_string(i + 1), won,
+          drawn, lost);
       won = drawn = lost = 0;
     }
   }

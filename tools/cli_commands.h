@@ -65,8 +65,7 @@ inline constexpr char kDefaultHeadwork[] = "headwork";
 
 // The switch of the results book, for play and match.
 inline constexpr char kLearnResultsOption[] = "--learn-results";
-inline constexpr char kLearnResultsHelp[] =
-    "learn from results: record games, choose by result";
+inline constexpr char kLearnResultsHelp[] = "learn from results: record games, choose by result";
 
 // The value of the option at args[i] (as in "--headwork DIR"): moves i onto it. Nothing
 // when the value is missing or empty.

@@ -57,30 +57,28 @@ std::string Default(const OptionValue& value) {
 
 // Stores a given value; false when the option does not take it.
 bool Store(const OptionValue& option, const std::string& text) {
-  return std::visit(Overloaded{
-                        [](const Switch&) { return false; },
-                        [&](const WholeNumber& v) {
-                          return ParseInt(text, v.lowest, v.highest, *v.value);
-                        },
-                        [&](const OptionalWholeNumber& v) {
-                          int number = 0;
-                          if (!ParseInt(text, v.lowest, v.highest, number)) return false;
-                          *v.value = number;
-                          return true;
-                        },
-                        [&](const Text& v) {
-                          *v.value = text;
-                          return true;
-                        },
-                        [&](const Choice& v) {
-                          if (std::find(v.words.begin(), v.words.end(), text) == v.words.end())
-                            return false;
-                          *v.value = text;
-                          return true;
-                        },
-                        [&](const Parsed& v) { return v.read(text); },
-                    },
-                    option);
+  return std::visit(
+      Overloaded{
+          [](const Switch&) { return false; },
+          [&](const WholeNumber& v) { return ParseInt(text, v.lowest, v.highest, *v.value); },
+          [&](const OptionalWholeNumber& v) {
+            int number = 0;
+            if (!ParseInt(text, v.lowest, v.highest, number)) return false;
+            *v.value = number;
+            return true;
+          },
+          [&](const Text& v) {
+            *v.value = text;
+            return true;
+          },
+          [&](const Choice& v) {
+            if (std::find(v.words.begin(), v.words.end(), text) == v.words.end()) return false;
+            *v.value = text;
+            return true;
+          },
+          [&](const Parsed& v) { return v.read(text); },
+      },
+      option);
 }
 
 std::string Usage(const Option& option) {
@@ -205,7 +203,8 @@ std::string CommandHelp(std::string_view command, const OptionTable& table,
     help += ' ';
     help += word;
   };
-  for (const Option& option : table) append(Usage(option));
+  for (const Option& option : table)
+    append(Usage(option));
   if (!trailer.empty()) append(std::string(trailer));
   for (const Option& option : table) {
     help += '\n';

@@ -27,8 +27,7 @@ class ChildProcess {
 
   // publishedGroup, when given, holds the engine's process group from its start until it
   // has been killed and reaped (-1 then), for another thread to kill it.
-  explicit ChildProcess(const std::string& commandLine,
-                        std::atomic<int>* publishedGroup = nullptr);
+  explicit ChildProcess(const std::string& commandLine, std::atomic<int>* publishedGroup = nullptr);
   ~ChildProcess();
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;

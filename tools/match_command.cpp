@@ -126,8 +126,7 @@ struct MatchTallies {
 // Opens the games file and starts the opponent, then the computer, with the switches set
 // in the order in which a player would use the menu: level, switches. Nothing after
 // saying on standard error why not. The engine's process group is kept in engineGroup.
-std::unique_ptr<MatchSetup> SetUpMatch(const MatchOptions& options,
-                                       std::atomic<int>& engineGroup) {
+std::unique_ptr<MatchSetup> SetUpMatch(const MatchOptions& options, std::atomic<int>& engineGroup) {
   FileHandle gamesOut(nullptr, std::fclose);
   if (!options.gamesOut.empty()) {
     // Close-on-exec ("e"): an engine started later does not inherit the file.
@@ -140,9 +139,8 @@ std::unique_ptr<MatchSetup> SetUpMatch(const MatchOptions& options,
   }
   std::unique_ptr<MatchOpponent> opponent;
   try {
-    opponent =
-        MakeOpponent(options.opponent, static_cast<std::uint32_t>(options.seed), options.gtpTimeout,
-                     engineGroup);
+    opponent = MakeOpponent(options.opponent, static_cast<std::uint32_t>(options.seed),
+                            options.gtpTimeout, engineGroup);
   } catch (const MatchError& error) {
     std::fprintf(stderr, "reversi-cli: %s\n", error.what());
     return nullptr;
@@ -208,8 +206,8 @@ int PlayMatchGames(MatchSetup& setup, MatchTallies& tallies) {
     if (firstOfPair) opening = RandomOpening(openingRandom, options.openings);
     GameRecord record;
     try {
-      record = PlayMatchGame(setup.game, setup.host, *setup.opponent,
-                             firstOfPair ? kBlack : kWhite, opening);
+      record = PlayMatchGame(setup.game, setup.host, *setup.opponent, firstOfPair ? kBlack : kWhite,
+                             opening);
     } catch (const MatchError& error) {
       if (!options.noProgress) progress.Clear();
       std::fprintf(stderr, "reversi-cli: match stopped in game %d: %s\n", number, error.what());
@@ -217,7 +215,8 @@ int PlayMatchGames(MatchSetup& setup, MatchTallies& tallies) {
     }
     // The game's values are in the book before the next game asks it.
     setup.game.WaitForBookValues();
-    if (setup.gamesOut) std::fprintf(setup.gamesOut.get(), "%s\n", GameJson(number, record).c_str());
+    if (setup.gamesOut)
+      std::fprintf(setup.gamesOut.get(), "%s\n", GameJson(number, record).c_str());
     tallies.all.Add(record);
     block.Add(record);
     (record.computerColour == kBlack ? tallies.asBlack : tallies.asWhite).Add(record);
@@ -238,8 +237,9 @@ int PlayMatchGames(MatchSetup& setup, MatchTallies& tallies) {
 // The summary of the whole match, then the opponent told that it is over. Returns 0, or 1
 // when the games file could not be written.
 int ReportMatch(MatchSetup& setup, const MatchTallies& tallies) {
-  std::printf("%s%s\n%s\n%s\n", tallies.all.Row("all").c_str(), BookColumns(setup, tallies.all).c_str(),
-              tallies.asBlack.Row("as black").c_str(), tallies.asWhite.Row("as white").c_str());
+  std::printf("%s%s\n%s\n%s\n", tallies.all.Row("all").c_str(),
+              BookColumns(setup, tallies.all).c_str(), tallies.asBlack.Row("as black").c_str(),
+              tallies.asWhite.Row("as white").c_str());
   try {
     setup.opponent->Finish();
   } catch (const MatchError& error) {

@@ -50,7 +50,8 @@ void MatchHost::OnMovePlayed(const MovePlayed& move) {
 void MatchHost::OnPass(int colour) {
   assert(game_ != nullptr);
   const bool computer = colour == game_->state().ComputerColour();
-  plies_.push_back(Ply{colour, kPassSquare, computer ? MoveSource::kSearch : MoveSource::kOpponent});
+  plies_.push_back(
+      Ply{colour, kPassSquare, computer ? MoveSource::kSearch : MoveSource::kOpponent});
 }
 
 }  // namespace reversi::cli

@@ -65,7 +65,8 @@ std::unique_ptr<MatchOpponent> MakeOpponent(const std::string& name, std::uint32
     }
     return std::make_unique<LevelOpponent>(level);
   }
-  if (name.starts_with("gtp:")) return MakeGtpOpponent(name.substr(4), gtpTimeoutSeconds, engineGroup);
+  if (name.starts_with("gtp:"))
+    return MakeGtpOpponent(name.substr(4), gtpTimeoutSeconds, engineGroup);
   throw MatchError("unknown opponent '" + name + "' (random, level:K or gtp:COMMAND)");
 }
 

@@ -132,9 +132,9 @@ std::string TallyHeader() {
 }
 
 double GameTally::BookShare() const {
-  return computerMoves_ == 0 ? 0.0
-                             : 100.0 * static_cast<double>(bookMoves_) /
-                                   static_cast<double>(computerMoves_);
+  return computerMoves_ == 0
+             ? 0.0
+             : 100.0 * static_cast<double>(bookMoves_) / static_cast<double>(computerMoves_);
 }
 
 std::string GameTally::Row(const std::string& label) const {

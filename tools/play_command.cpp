@@ -53,8 +53,7 @@ OptionTable PlayOptionTable(PlayOptions& options) {
   return {
       {"--as", "COLOUR", "the human's colour", Choice{&options.colour, {"black", "white"}}},
       {"--level", "N", "the computer's level",
-       OptionalWholeNumber{&options.level, kLowestLevel, kHighestLevel,
-                           "the start-up search"}},
+       OptionalWholeNumber{&options.level, kLowestLevel, kHighestLevel, "the start-up search"}},
       {"--no-use-learned", "", "play without the learned moves", Switch{&options.noUseLearned}},
       {"--no-write-learned", "", "neither log nor learn", Switch{&options.noWriteLearned}},
       {kHeadworkOption, "DIR", "the folder of logs and learned moves", Text{&options.headwork}},

@@ -36,8 +36,7 @@ OptionTable SearchOptionTable(SearchOptions& options) {
       {"--move-count", "N", "moves played so far: the discs less 4",
        OptionalWholeNumber{&options.moveCount, 0, kFullBoardMoves, ""}, true},
       {"--level", "N", "the computer's level",
-       OptionalWholeNumber{&options.level, kLowestLevel, kHighestLevel,
-                           "the start-up search"}},
+       OptionalWholeNumber{&options.level, kLowestLevel, kHighestLevel, "the start-up search"}},
       {"--engine", "NAME", "the game's search or the plain reference one",
        Choice{&options.engine, {"reference", "fast"}}},
   };
@@ -83,7 +82,7 @@ int RunSearch(const Arguments& args) {
 
   const std::unique_ptr<Searcher> searcher =
       options.engine == "reference" ? std::unique_ptr<Searcher>(std::make_unique<ReferenceSearch>())
-                              : std::unique_ptr<Searcher>(std::make_unique<FastSearch>());
+                                    : std::unique_ptr<Searcher>(std::make_unique<FastSearch>());
   const std::atomic<bool> neverStop{false};
   const auto start = std::chrono::steady_clock::now();
   const SearchResult result = searcher->Search(request, neverStop);

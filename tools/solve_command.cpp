@@ -57,12 +57,12 @@ std::string SolveNotes() {
 }
 
 // "solve: 26 empties, score -64..2, 123456 nodes, 12.3 s" on standard error.
-void PrintProgress(const EndgameProgress& progress,
-                   std::chrono::steady_clock::time_point start) {
+void PrintProgress(const EndgameProgress& progress, std::chrono::steady_clock::time_point start) {
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-  const std::string move = progress.square == kNoMove ? "" : ", move " + SquareName(progress.square);
-  std::fprintf(stderr, "solve: %d empties%s, score %d..%d, %llu nodes, %.1f s\n",
-               progress.empties, move.c_str(), progress.lower, progress.upper,
+  const std::string move =
+      progress.square == kNoMove ? "" : ", move " + SquareName(progress.square);
+  std::fprintf(stderr, "solve: %d empties%s, score %d..%d, %llu nodes, %.1f s\n", progress.empties,
+               move.c_str(), progress.lower, progress.upper,
                static_cast<unsigned long long>(progress.nodes), elapsed.count());
 }
 
@@ -85,8 +85,8 @@ int RunSolve(const Arguments& args) {
           ParseOptions("solve", args, SolveOptionTable(options))) {
     return UsageError(*error);
   }
-  const int empties = kSquares - options.board->CountDiscs(kBlack) -
-                      options.board->CountDiscs(kWhite);
+  const int empties =
+      kSquares - options.board->CountDiscs(kBlack) - options.board->CountDiscs(kWhite);
   // A finished game is scored at once, however many squares are empty.
   const bool gameOver =
       !options.board->HasLegalMoveFor(kBlack) && !options.board->HasLegalMoveFor(kWhite);
@@ -119,7 +119,8 @@ int RunSolve(const Arguments& args) {
   if (solution.stopped) {
     std::fprintf(stderr, "reversi-cli: solve stopped by an interrupt after %.1f s",
                  elapsed.count() / 1000);
-    if (last.empties > 0) std::fprintf(stderr, "; the score lies in %d..%d", last.lower, last.upper);
+    if (last.empties > 0)
+      std::fprintf(stderr, "; the score lies in %d..%d", last.lower, last.upper);
     std::fprintf(stderr, "\n");
     return kInterruptedExitCode;
   }

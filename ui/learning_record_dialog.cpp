@@ -15,7 +15,8 @@ std::vector<double> WinRatePoints(const std::vector<int>& results, int block) {
   for (std::size_t first = 0; first < results.size(); first += static_cast<std::size_t>(block)) {
     const std::size_t end = std::min(results.size(), first + static_cast<std::size_t>(block));
     int won = 0;
-    for (std::size_t i = first; i < end; ++i) won += results[i] > 0 ? 1 : 0;
+    for (std::size_t i = first; i < end; ++i)
+      won += results[i] > 0 ? 1 : 0;
     points.push_back(static_cast<double>(won) / static_cast<double>(end - first));
   }
   return points;
@@ -33,7 +34,8 @@ void WinRatePlot::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), Qt::white);
   painter.setPen(QPen(Qt::lightGray, 1, Qt::DashLine));
   painter.drawLine(area.bottomLeft(), area.bottomRight());
-  painter.drawLine(QPointF(area.left(), area.center().y()), QPointF(area.right(), area.center().y()));
+  painter.drawLine(QPointF(area.left(), area.center().y()),
+                   QPointF(area.right(), area.center().y()));
   painter.drawLine(area.topLeft(), area.topRight());
   if (points_.empty()) return;
   painter.setRenderHint(QPainter::Antialiasing);

@@ -17,7 +17,10 @@ class TreeWork final : public SharedWork {
  public:
   TreeWork(HelperPool& pool, const TreeWork* parent, int pieces, int levelsBelow,
            std::atomic<int>& leaves)
-      : SharedWork(parent), pool_(pool), pieces_(pieces), levelsBelow_(levelsBelow),
+      : SharedWork(parent),
+        pool_(pool),
+        pieces_(pieces),
+        levelsBelow_(levelsBelow),
         leaves_(leaves) {}
 
   void Help() override {

@@ -64,7 +64,8 @@ TEST(NodeSearchTest, WeightedValuesStayExactWithStableDiscCuts) {
             const int beta = value + offset + 1;
             table.NewSearch();
             NodeSearch search(weighted, table, stop);
-            const int actual = search.SearchAfterMove(root.player, root.opponent, depth, alpha, beta);
+            const int actual =
+                search.SearchAfterMove(root.player, root.opponent, depth, alpha, beta);
             const std::string where = FormatPositionText(position.board) + " depth " +
                                       std::to_string(depth) + " window " + std::to_string(alpha) +
                                       ".." + std::to_string(beta) + " value " +

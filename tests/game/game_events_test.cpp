@@ -30,7 +30,8 @@ TEST_F(GameEventsTest, MovesAreToldWithTheirOrigin) {
   afterE6.Play(*ParseSquareName("e6"));
   std::ofstream(store.LearnedMovePath(afterE6, kWhite)) << "45\n";  // f6
   Click("e6");
-  EXPECT_EQ(events.lines, (Lines{"new", "X d3 human", "O c3 search", "X e6 human", "O f6 learned"}));
+  EXPECT_EQ(events.lines,
+            (Lines{"new", "X d3 human", "O c3 search", "X e6 human", "O f6 learned"}));
   ASSERT_EQ(game.moves().size(), 4u);
   EXPECT_EQ(game.moves()[3].before, afterE6);
 }
@@ -46,13 +47,22 @@ TEST_F(GameEventsTest, PassesOfBothSidesAreToldInPlayOrder) {
   };
   const Case cases[] = {
       {"the computer passes",
-       ".X.XXOOO .XXXXXOO OXOOXOXO OXOOXXXX OOXXXOXX OXXXXXOX OXOXXXXX .XXXXX.X", 55, 1, "g8",
+       ".X.XXOOO .XXXXXOO OXOOXOXO OXOOXXXX OOXXXOXX OXXXXXOX OXOXXXXX .XXXXX.X",
+       55,
+       1,
+       "g8",
        {"O g8 human", "pass X"}},
       {"the human passes once",
-       "OOOOOOO. OOOOOO.O OOOOOXXX OOXOXOXO OOOXOXXO OOXXXXXO OXOOOXX. XXXXXXX.", 56, 0, "h7",
+       "OOOOOOO. OOOOOO.O OOOOOXXX OOXOXOXO OOOXOXXO OOXXXXXO OXOOOXX. XXXXXXX.",
+       56,
+       0,
+       "h7",
        {"X h7 human", "O h8 search", "pass X", "O g2 search"}},
       {"the human passes twice, the last move ends the game",
-       ".OOOOOOO OOOOXXOO OOOOOOOO OOOOOXXO XXXXOOXO XXXOXOOO .OXXOOOO .OXXXXX.", 56, 1, "a7",
+       ".OOOOOOO OOOOXXOO OOOOOOOO OOOOOXXO XXXXOOXO XXXOXOOO .OXXOOOO .OXXXXX.",
+       56,
+       1,
+       "a7",
        {"O a7 human", "X a8 search", "pass O", "X a1 search", "pass O", "X h8 search",
         "over loss 33-31"}},
   };

@@ -91,8 +91,8 @@ TEST_F(TakeBackTest, MidGameReturnsToTheHumansTurnAndCutsTheLogs) {
 // White's h8 forces black to pass before white's g2: taking back h7 returns to black's
 // turn before it with the pass uncounted.
 TEST_F(TakeBackTest, AfterAPassTheCountersComeBackToo) {
-  const Board board = Picture(
-      "OOOOOOO. OOOOOO.O OOOOOXXX OOXOXOXO OOOXOXXO OOXXXXXO OXOOOXX. XXXXXXX.");
+  const Board board =
+      Picture("OOOOOOO. OOOOOO.O OOOOOXXX OOXOXOXO OOOXOXXO OOXXXXXO OXOOOXX. XXXXXXX.");
   SetUpPosition(board, 56, 0);
   host.search = [this](const SearchRequest& request) {
     const std::atomic<bool> stop{false};

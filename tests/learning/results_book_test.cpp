@@ -14,8 +14,8 @@
 #include "learning/book_choice.h"
 #include "learning/book_key.h"
 #include "learning/results_book_keeper.h"
-#include "tests/support/learning_files.h"
 #include "tests/support/book_games.h"
+#include "tests/support/learning_files.h"
 #include "tests/support/temp_dir.h"
 
 namespace reversi {
@@ -63,12 +63,14 @@ TEST(BookKeyTest, MirrorImagesThatKeepTheStartShareAKeyAndTheirMoves) {
   left.Play(SquareNumber(2, 3));
   Board flipped = left;
   for (int x = 0; x < 8; ++x)
-    for (int y = 0; y < 8; ++y) flipped.Set(x, y, left.At(7 - x, y));
+    for (int y = 0; y < 8; ++y)
+      flipped.Set(x, y, left.At(7 - x, y));
   EXPECT_NE(MakeBookKey(left, kWhite).bytes, MakeBookKey(flipped, kWhite).bytes);
   // The four first moves of the game are one move of the book.
   const BookKey startKey = MakeBookKey(start, kBlack);
   std::vector<int> moves;
-  for (const int square : start.LegalSquares()) moves.push_back(BookMoveOf(startKey, square));
+  for (const int square : start.LegalSquares())
+    moves.push_back(BookMoveOf(startKey, square));
   EXPECT_EQ(std::count(moves.begin(), moves.end(), moves.front()), 4);
 }
 
@@ -78,7 +80,8 @@ TEST(ResultsBookTest, SymmetricGamesShareEntriesWithTheirResults) {
   ASSERT_TRUE(book);
   BookGame game = RandomBookGame(3);
   BookGame mirror = game;
-  for (int& move : mirror.moves) move = Transposed(move);
+  for (int& move : mirror.moves)
+    move = Transposed(move);
   ASSERT_TRUE(book->RecordGame(game));
   ASSERT_TRUE(book->RecordGame(mirror));
 
@@ -263,7 +266,8 @@ TEST(ResultsBookTest, ADamagedOrForeignFileIsSetAsideAndANewBookBegun) {
     const ResultsBook::Opening opening = ResultsBook::Open(file, ResultsBook::Access::kWrite);
     ASSERT_TRUE(opening.book);
     const std::filesystem::path aside(file.string() + ".set-aside-1");
-    EXPECT_NE(opening.notice.find("moved to " + aside.string()), std::string::npos) << opening.notice;
+    EXPECT_NE(opening.notice.find("moved to " + aside.string()), std::string::npos)
+        << opening.notice;
     EXPECT_EQ(std::filesystem::is_symlink(aside), wasLink);
     EXPECT_EQ(ReadBytes(aside), before);
     if (wasLink) {
@@ -330,22 +334,42 @@ TEST(BookChoiceTest, KnownWinThenBetterOfDrawAndUntriedKnownLossLast) {
       {"nothing known", {}, std::nullopt, {}},
       {"a known win before a bigger untried one", {played(2, 2), valued(0, 30, true)}, 2, {}},
       {"an untried win before a known draw", {played(0, 0), valued(1, 6, false)}, 1, {}},
-      {"a lost line with a win to try later before a known draw", {played(0, 0), played(1, -8, 5)}, 1, {}},
+      {"a lost line with a win to try later before a known draw",
+       {played(0, 0), played(1, -8, 5)},
+       1,
+       {}},
       {"a known draw before an untried loss", {played(0, 0), valued(1, -6, false)}, 0, {}},
-      {"a drawn line with a win to try later before a known draw", {played(0, 0), played(1, 0, 3)}, 1, {}},
-      {"a known draw before a drawn line whose next try is a loss", {played(0, 0, -3), played(1, -1, -2)}, 0, {}},
+      {"a drawn line with a win to try later before a known draw",
+       {played(0, 0), played(1, 0, 3)},
+       1,
+       {}},
+      {"a known draw before a drawn line whose next try is a loss",
+       {played(0, 0, -3), played(1, -1, -2)},
+       0,
+       {}},
       {"a known draw before a known loss", {played(0, 0), played(1, -4)}, 0, {}},
       {"an untried move before a lost line whose next try is worse",
-       {played(0, -10, -6), valued(1, -4, false), played(2, -2)}, 1, {}},
+       {played(0, -10, -6), valued(1, -4, false), played(2, -2)},
+       1,
+       {}},
       {"a lost line whose next try is better before an untried move",
-       {played(0, -10, -3), valued(1, -4, false), played(2, -2)}, 0, {}},
+       {played(0, -10, -3), valued(1, -4, false), played(2, -2)},
+       0,
+       {}},
       {"an untried move before a lost line whose next try is as good",
-       {played(0, -10, -4), valued(1, -4, false)}, 1, {}},
+       {played(0, -10, -4), valued(1, -4, false)},
+       1,
+       {}},
       {"a lost line with a try before an unvalued move", {played(0, -10, -30)}, 0, {}},
       {"unvalued moves before a known loss", {played(0, -2)}, std::nullopt, {legal[1], legal[2]}},
-      {"an exact untried loss is a known loss", {played(0, -2), valued(1, -8, true)}, std::nullopt, {legal[2]}},
+      {"an exact untried loss is a known loss",
+       {played(0, -2), valued(1, -8, true)},
+       std::nullopt,
+       {legal[2]}},
       {"the least known loss when all are lost",
-       {played(0, -20), played(1, -4), valued(2, -8, true)}, 1, {}},
+       {played(0, -20), played(1, -4), valued(2, -8, true)},
+       1,
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

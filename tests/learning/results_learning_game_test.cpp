@@ -7,8 +7,8 @@
 #include <set>
 #include <vector>
 
-#include "headless_game.h"
 #include "game/results_recorder.h"
+#include "headless_game.h"
 #include "learning/book_key.h"
 #include "learning/results_book.h"
 #include "tests/support/book_games.h"
@@ -51,14 +51,16 @@ int GreedySquare(const Board& board) {
 // The squares of the game as it stands.
 std::vector<int> Moves(const Game& game) {
   std::vector<int> squares;
-  for (const PlayedMove& played : game.moves()) squares.push_back(played.move.square);
+  for (const PlayedMove& played : game.moves())
+    squares.push_back(played.move.square);
   return squares;
 }
 
 // Whether the computer lost the game that just ended.
 bool ComputerLost(Game& game) {
   const Board& board = game.state().board;
-  return board.CountDiscs(game.state().ComputerColour()) < board.CountDiscs(game.state().HumanColour());
+  return board.CountDiscs(game.state().ComputerColour()) <
+         board.CountDiscs(game.state().HumanColour());
 }
 
 void PlayGame(HeadlessGame& headless, bool computerBlack) {
@@ -162,7 +164,8 @@ TEST(ResultsLearningGameTest, TheBookRecordsTheGameAsItFinallyStands) {
   ASSERT_TRUE(headless.Click(GreedySquare));
   const Board position = headless.game().state().board;
   const BookKey key = MakeBookKey(position, position.MoverColour());
-  ASSERT_NE(BookMoveOf(key, FirstLegalSquare(position)), BookMoveOf(key, LastLegalSquare(position)));
+  ASSERT_NE(BookMoveOf(key, FirstLegalSquare(position)),
+            BookMoveOf(key, LastLegalSquare(position)));
   ASSERT_TRUE(headless.Click(FirstLegalSquare));
   headless.game().TakeBack();
   ASSERT_EQ(headless.game().state().board, position);
@@ -198,7 +201,8 @@ TEST(ResultsLearningGameTest, ABookGameHasItsPassesBack) {
     const BookGame rebuilt = BookGameOf(moves, kWhite);
     // A pass at the very end is no part of the game's record.
     std::vector<int> expected = game.moves;
-    while (!expected.empty() && expected.back() == kBookPass) expected.pop_back();
+    while (!expected.empty() && expected.back() == kBookPass)
+      expected.pop_back();
     EXPECT_EQ(rebuilt.moves, expected) << "seed " << seed;
     EXPECT_EQ(rebuilt.start, game.start);
     EXPECT_EQ(rebuilt.computerColour, kWhite);

@@ -20,7 +20,8 @@ inline BookGame RandomBookGame(std::uint32_t seed, int computerColour = kBlack) 
     int move = kBookPass;
     for (int square = 0; square < kSquares; ++square) {
       const int index = BoardIndexOfSquare(square);
-      if (positions[i].board.cells[index] == kEmpty && positions[i + 1].board.cells[index] != kEmpty)
+      if (positions[i].board.cells[index] == kEmpty &&
+          positions[i + 1].board.cells[index] != kEmpty)
         move = square;
     }
     game.moves.push_back(move);

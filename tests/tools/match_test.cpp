@@ -328,10 +328,10 @@ TEST(MatchTest, AFailingOpponentEndsTheMatchAndLeavesTheLearnedFiles) {
     std::filesystem::remove(dir.path() / "engine.pid");
     std::filesystem::remove(dir.path() / "helper.pid");
     const auto start = std::chrono::steady_clock::now();
-    const CliRun run = RunMatch(dir.path(), "--opponent '" + engine + test.opponent +
-                                                "' --games 2 --level 5 --gtp-timeout " +
-                                                std::to_string(test.timeoutSeconds) +
-                                                " --headwork hw");
+    const CliRun run =
+        RunMatch(dir.path(), "--opponent '" + engine + test.opponent +
+                                 "' --games 2 --level 5 --gtp-timeout " +
+                                 std::to_string(test.timeoutSeconds) + " --headwork hw");
     const auto elapsed = std::chrono::steady_clock::now() - start;
     // The first game's opening moves come before the failure at the 12th genmove.
     const bool failsAtOnce = std::string(test.opponent).find("genmove 1 ") != std::string::npos;
@@ -384,9 +384,9 @@ TEST(MatchTest, AMatchEndedByASignalLeavesNoProcessOfTheEngine) {
                                (dir.path() / "engine.pid").string() + " --helper-pid " +
                                (dir.path() / "helper.pid").string() + " --fail-at-genmove 1 silent";
     const std::string headwork = (dir.path() / "hw").string();
-    std::vector<std::string> words = {REVERSI_CLI_PATH, "match",  "--no-progress", "--opponent",
-                                      engine,           "--games", "2",
-                                      "--gtp-timeout",  "100",     "--headwork",   headwork};
+    std::vector<std::string> words = {
+        REVERSI_CLI_PATH, "match", "--no-progress", "--opponent", engine, "--games", "2",
+        "--gtp-timeout",  "100",   "--headwork",    headwork};
     std::vector<char*> argv;
     for (std::string& word : words)
       argv.push_back(word.data());

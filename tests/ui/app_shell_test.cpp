@@ -11,9 +11,9 @@
 
 #include "tests/support/temp_dir.h"
 #include "ui/app_icon.h"
+#include "ui/command_ids.h"
 #include "ui/command_line.h"
 #include "ui/data_folder.h"
-#include "ui/command_ids.h"
 #include "ui/main_frame.h"
 #include "ui/player_switches.h"
 #include "ui/qv_reversi_app.h"

@@ -62,7 +62,8 @@ void LearningResultsTest::learningMenuEndsWithTheResultsItems() {
   CMainFrame& frame = MakeFrame();
   QMenu* learning = frame.menuBar()->actions().at(3)->menu();
   QStringList texts;
-  for (QAction* item : learning->actions()) texts << item->text();
+  for (QAction* item : learning->actions())
+    texts << item->text();
   QCOMPARE(texts, QStringList({"棋譜取り込み(&R)", "棋譜書き出し(&W)", "勝敗から学ぶ(&K)",
                                "学習の記録(&L)..."}));
   QAction* results = frame.CommandAction(ID_LEARN_RESULTS);
@@ -94,9 +95,9 @@ void LearningResultsTest::recordShowsTheGamesAndTheWinRate() {
   std::filesystem::create_directories(dir_->path() / "headwork");
   std::vector<int> results;
   {
-    auto book = ResultsBook::Open(dir_->path() / "headwork" / kResultsBookName,
-                                  ResultsBook::Access::kWrite)
-                    .book;
+    auto book =
+        ResultsBook::Open(dir_->path() / "headwork" / kResultsBookName, ResultsBook::Access::kWrite)
+            .book;
     QVERIFY(book != nullptr);
     for (std::uint32_t seed = 1; seed <= 25; ++seed) {
       const BookGame game = RandomBookGame(seed, seed % 2 == 1 ? kBlack : kWhite);
@@ -109,8 +110,8 @@ void LearningResultsTest::recordShowsTheGamesAndTheWinRate() {
   QCOMPARE(points.size(), 2u);
   const auto wins = [&](std::size_t first, std::size_t end) {
     return static_cast<double>(std::count_if(results.begin() + static_cast<long>(first),
-                                              results.begin() + static_cast<long>(end),
-                                              [](int r) { return r > 0; }));
+                                             results.begin() + static_cast<long>(end),
+                                             [](int r) { return r > 0; }));
   };
   QCOMPARE(points[0], wins(0, 20) / 20);
   QCOMPARE(points[1], wins(20, 25) / 5);

@@ -140,11 +140,15 @@ void PlayerComfortsTest::passesAreToldInTheTitleAndTheMarkerStays_data() {
   // The computer (black) has no move after white's g8: the mark stays on g8.
   QTest::newRow("the computer passes")
       << ".X.XXOOO .XXXXXOO OXOOXOXO OXOOXXXX OOXXXOXX OXXXXXOX OXOXXXXX .XXXXX.X" << 55 << 1
-      << "g8" << "g8" << " (Com passed)";
+      << "g8"
+      << "g8"
+      << " (Com passed)";
   // White answers h8, black has no move, white plays g2.
   QTest::newRow("the human passes")
       << "OOOOOOO. OOOOOO.O OOOOOXXX OOXOXOXO OOOXOXXO OOXXXXXO OXOOOXX. XXXXXXX." << 56 << 0
-      << "h7" << "g2" << " (You passed)";
+      << "h7"
+      << "g2"
+      << " (You passed)";
 }
 
 void PlayerComfortsTest::passesAreToldInTheTitleAndTheMarkerStays() {
