@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "game/transcript.h"
 #include "tests/support/game_fixture.h"
@@ -23,10 +24,11 @@ class FinishedGamesRecordTest : public ::testing::Test, protected GameFixture {
     game.AddObserver(record);
   }
 
-  // Plays a whole game, both sides taking their first legal square; the line it should
-  // leave in the record.
-  std::string PlayWholeGame(bool humanIsWhite) {
-    humanIsWhite ? game.NewGameAsWhite() : game.NewGameAsBlack();
+  // Plays a whole game as black, opening on `first`, then both sides taking their first
+  // legal square; the line it should leave in the record.
+  std::string PlayWholeGame(std::string_view first = "d3") {
+    game.NewGameAsBlack();
+    Click(first);
     for (int click = 0; click < kSquares && game.state().gameActive; ++click)
       game.OnSquareClicked(FirstLegalSquare(game.state().board));
     EXPECT_FALSE(game.state().gameActive);
@@ -42,10 +44,10 @@ TEST_F(FinishedGamesRecordTest, EachFinishedGameAddsItsLineWhenItEnds) {
   game.NewGameAsBlack();
   Click("d3");
   EXPECT_FALSE(std::filesystem::exists(file)) << "a game still on is not recorded";
-  const std::string first = PlayWholeGame(false);
+  const std::string first = PlayWholeGame();
   EXPECT_TRUE(record.lastGameKept());
   EXPECT_EQ(ReadBytes(file), first);
-  const std::string second = PlayWholeGame(true);
+  const std::string second = PlayWholeGame("f5");
   EXPECT_NE(first, second);
   EXPECT_EQ(ReadBytes(file), first + second);
 }
@@ -54,12 +56,12 @@ TEST_F(FinishedGamesRecordTest, ALinkInTheFilesPlaceIsNotWrittenThrough) {
   const std::filesystem::path target = dir.path() / "elsewhere.txt";
   WriteBytes(target, "kept\n");
   std::filesystem::create_symlink(target, file);
-  PlayWholeGame(false);
+  PlayWholeGame();
   EXPECT_FALSE(record.lastGameKept());
   EXPECT_EQ(ReadBytes(target), "kept\n");
   // The next game tries again and is kept once the file is usable.
   std::filesystem::remove(file);
-  const std::string line = PlayWholeGame(false);
+  const std::string line = PlayWholeGame();
   EXPECT_TRUE(record.lastGameKept());
   EXPECT_EQ(ReadBytes(file), line);
 }
