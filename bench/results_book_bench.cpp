@@ -85,7 +85,7 @@ int Run(int games, std::filesystem::path directory) {
     Board board = game.start;
     for (const int move : game.moves) {
       keys.push_back(MakeBookKey(board, board.MoverColour()).bytes);
-      if (move == kBookPass) {
+      if (move == kNoMove) {
         board.ToggleSideToMove();
       } else {
         board.Play(move);

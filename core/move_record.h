@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The record of one applied move, enough to take it back exactly.
+// The record of one move applied to a Board (Board::Play): its square and every disc it
+// flipped, enough for Board::UndoMove to take it back exactly. The searches do not use it:
+// they work on bitboard copies.
 #pragma once
 
 #include <array>
 
 namespace reversi {
 
-// At most 19 discs flip in one move, so at most 20 entries (with the terminator) are written.
+// Room for 29 flips and the terminator. No move flips more than 19 discs, so at most 20
+// entries are ever written.
 inline constexpr int kFlippedEntries = 30;
 
 struct MoveRecord {

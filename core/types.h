@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Names shared by every part of the game: colours and the two numberings of a square.
+// Names shared by every part of the game: colours, the two numberings of a square, no
+// move, and a game's result.
 #pragma once
 
 namespace reversi {
@@ -35,6 +36,26 @@ constexpr bool OnBoard(int x, int y) {
 
 constexpr bool IsSquareNumber(int value) {
   return value >= 0 && value < kSquares;
+}
+
+// The square of no move, wherever a square number may be missing: a pass, a search or a
+// position without a legal move, a table entry that knows no best move. Files and tables
+// that store a pass differently convert at the place they store it.
+inline constexpr int kNoMove = -1;
+
+// How a game ended, from the side of one player.
+enum class GameResult { kWin, kLoss, kDraw };
+
+// The result of a final disc difference counted from that player's side.
+constexpr GameResult ResultOfDiscDifference(int difference) {
+  return difference > 0 ? GameResult::kWin : difference < 0 ? GameResult::kLoss : GameResult::kDraw;
+}
+
+// The same game's result for the other player.
+constexpr GameResult OtherPlayersResult(GameResult result) {
+  return result == GameResult::kWin    ? GameResult::kLoss
+         : result == GameResult::kLoss ? GameResult::kWin
+                                       : GameResult::kDraw;
 }
 
 }  // namespace reversi

@@ -275,7 +275,7 @@ int EndgameSearch::Pvs(Bitboard player, Bitboard opponent, int alpha, int beta, 
   if (moves == 0) return NoMove(player, opponent, empties, alpha, beta, passed);
 
   const int depth = empties + slack_;
-  int tableSquare = EndgameTable::Entry::kNoSquare;
+  int tableSquare = kNoMove;
   EndgameTable::Entry entry;
   if (FindEntry(player, opponent, empties, depth, entry)) {
     // The root must name its move, so it always searches.
@@ -284,7 +284,7 @@ int EndgameSearch::Pvs(Bitboard player, Bitboard opponent, int alpha, int beta, 
       if (entry.upper <= alpha) return entry.upper;
       if (entry.lower == entry.upper) return entry.lower;
     }
-    tableSquare = entry.bestSquare;
+    tableSquare = UnpackMove(entry.bestSquare);
   }
 
   MoveList list;
@@ -405,12 +405,12 @@ int EndgameSearch::NwsDeep(Bitboard player, Bitboard opponent, int empties, int 
   if (moves == 0) return NoMove(player, opponent, empties, alpha, alpha + 1, passed);
 
   const int depth = empties + slack_;
-  int tableSquare = EndgameTable::Entry::kNoSquare;
+  int tableSquare = kNoMove;
   EndgameTable::Entry entry;
   if (FindEntry(player, opponent, empties, depth, entry)) {
     if (entry.lower > alpha) return entry.lower;
     if (entry.upper <= alpha) return entry.upper;
-    tableSquare = entry.bestSquare;
+    tableSquare = UnpackMove(entry.bestSquare);
   }
 
   MoveList list;

@@ -81,7 +81,7 @@ void EndgameTable::Store(Bitboard player, Bitboard opponent, int depth, int lowe
       // Both are true bounds of the same value: keep the tighter of each.
       lower = std::max(lower, static_cast<int>(slot.entry.lower));
       upper = std::min(upper, static_cast<int>(slot.entry.upper));
-      if (bestSquare == Entry::kNoSquare) bestSquare = slot.entry.bestSquare;
+      if (bestSquare == kNoMove) bestSquare = UnpackMove(slot.entry.bestSquare);
       target = &slot;
       break;
     }
@@ -103,7 +103,7 @@ void EndgameTable::Store(Bitboard player, Bitboard opponent, int depth, int lowe
   target->depth = static_cast<std::uint8_t>(depth);
   target->entry.lower = static_cast<std::int8_t>(std::clamp(lower, -127, 127));
   target->entry.upper = static_cast<std::int8_t>(std::clamp(upper, -127, 127));
-  target->entry.bestSquare = static_cast<std::uint8_t>(bestSquare);
+  target->entry.bestSquare = PackMove(bestSquare);
 }
 
 }  // namespace reversi

@@ -9,6 +9,7 @@
 
 #include "engine/bitboard.h"
 #include "engine/disc_hash.h"
+#include "engine/packed_move.h"
 
 namespace reversi {
 
@@ -23,9 +24,9 @@ class EndgameTable {
   struct Entry {
     std::int8_t lower = -127;
     std::int8_t upper = 127;
-    // The move that was best or caused the cut-off; kNoSquare when none is known.
-    std::uint8_t bestSquare = kNoSquare;
-    static constexpr std::uint8_t kNoSquare = 0xFF;
+    // The move that was best or caused the cut-off (PackMove); kPackedNoMove when none is
+    // known.
+    std::uint8_t bestSquare = kPackedNoMove;
   };
 
   explicit EndgameTable(int log2Buckets);

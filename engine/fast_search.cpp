@@ -18,10 +18,10 @@ namespace {
 // The table: 2^18 buckets of one cache line (16 MiB). Bigger tables gained nothing on
 // the deepest searches: more of their probes miss the cache.
 constexpr int kTableLog2Buckets = 18;
-// Below this depth a root pass is over before a second thread would have started.
+// Below this depth a root pass is over before a second thread would have started. Only
+// searches to the end of the game share out root moves at all: a pass of the iterative
+// deepening before them is over too soon for a second thread to pay.
 constexpr int kMinParallelDepth = 6;
-// Only searches to the end of the game share out root moves: the deepening passes before
-// them are over too soon for a second thread to pay.
 
 // The reference tries squares x-outer, y-inner, so its order is the board index; of
 // equal best moves the root keeps the one tried last.

@@ -35,14 +35,14 @@ class NearLeafTable {
       // Both are true bounds of the same value: keep the tighter of each.
       if (slot.entry.lower > lower) lower = slot.entry.lower;
       if (slot.entry.upper < upper) upper = slot.entry.upper;
-      if (bestSquare == EndgameTable::Entry::kNoSquare) bestSquare = slot.entry.bestSquare;
+      if (bestSquare == kNoMove) bestSquare = UnpackMove(slot.entry.bestSquare);
     }
     slot.player = player;
     slot.opponent = opponent;
     slot.depth = static_cast<std::uint8_t>(depth);
     slot.entry.lower = static_cast<std::int8_t>(lower < -127 ? -127 : lower);
     slot.entry.upper = static_cast<std::int8_t>(upper > 127 ? 127 : upper);
-    slot.entry.bestSquare = static_cast<std::uint8_t>(bestSquare);
+    slot.entry.bestSquare = PackMove(bestSquare);
   }
 
  private:

@@ -71,12 +71,12 @@ int NodeSearch::SearchWithMoves(Bitboard player, Bitboard opponent, Bitboard mov
     return bound;
   }
 
-  int tableSquare = TranspositionTable::kNoSquare;
+  int tableSquare = kNoMove;
   if (TranspositionTable::Entry entry; table_.Find(player, opponent, depth, entry)) {
     if (entry.lower >= beta) return entry.lower;
     if (entry.upper <= alpha) return entry.upper;
     if (entry.lower == entry.upper) return entry.lower;
-    tableSquare = entry.bestSquare;
+    tableSquare = UnpackMove(entry.bestSquare);
   } else {
     tableSquare = table_.BestSquare(player, opponent);
   }
@@ -117,7 +117,7 @@ int NodeSearch::SearchWithMoves(Bitboard player, Bitboard opponent, Bitboard mov
 
   const int originalAlpha = alpha;
   int best = -kInfinity;
-  int bestSquare = TranspositionTable::kNoSquare;
+  int bestSquare = kNoMove;
   for (int i = 0, count = list.count(); i < count; ++i) {
     const MoveList::Move& move = list.TakeBest();
     int value = 0;

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/packed_move.h"
 #include "engine/thread_start.h"
 
 namespace reversi {
@@ -64,8 +65,7 @@ class PatternTable {
     entry.lower = static_cast<std::int16_t>(data & 0xFFFF);
     entry.upper = static_cast<std::int16_t>((data >> 16) & 0xFFFF);
     entry.depth = static_cast<int>((data >> 32) & 0xFF);
-    const int move = static_cast<int>((data >> 40) & 0xFF);
-    entry.move = move == 0xFF ? kNoMove : move;
+    entry.move = UnpackMove(static_cast<std::uint8_t>(data >> 40));
     return true;
   }
 
@@ -75,7 +75,7 @@ class PatternTable {
         static_cast<std::uint16_t>(entry.lower) |
         (static_cast<std::uint64_t>(static_cast<std::uint16_t>(entry.upper)) << 16) |
         (static_cast<std::uint64_t>(entry.depth & 0xFF) << 32) |
-        (static_cast<std::uint64_t>(entry.move == kNoMove ? 0xFF : entry.move) << 40);
+        (static_cast<std::uint64_t>(PackMove(entry.move)) << 40);
     slot.check.store(key ^ data, std::memory_order_relaxed);
     slot.data.store(data, std::memory_order_relaxed);
   }

@@ -22,7 +22,4 @@ struct SearchRequest {
   bool learnedEvaluation = false;
 };
 
-// A root result outside 0..63 means that the computer has no legal move.
-inline constexpr int kNoMove = -1;
-
 }  // namespace reversi

@@ -91,12 +91,12 @@ bool TranspositionTable::Find(Bitboard player, Bitboard opponent, int depth, Ent
 
 int TranspositionTable::BestSquare(Bitboard player, Bitboard opponent) const {
   // The deeper entry's move is the better guess.
-  int best = kNoSquare;
+  int best = kNoMove;
   int bestDepth = -1;
   for (const Entry& entry : Read(player, opponent)) {
-    if (Current(entry, player, opponent) && entry.bestSquare != kNoSquare &&
+    if (Current(entry, player, opponent) && entry.bestSquare != kPackedNoMove &&
         entry.depth > bestDepth) {
-      best = entry.bestSquare;
+      best = UnpackMove(entry.bestSquare);
       bestDepth = entry.depth;
     }
   }
@@ -137,7 +137,7 @@ void TranspositionTable::Store(Bitboard player, Bitboard opponent, int depth, in
   entry.upper = static_cast<std::int16_t>(upper);
   entry.generation = generation_;
   entry.depth = static_cast<std::uint8_t>(depth);
-  entry.bestSquare = static_cast<std::uint8_t>(bestSquare);
+  entry.bestSquare = PackMove(bestSquare);
   Write(bucket, target, entry);
   bucket.version.store(version + 2, std::memory_order_release);
 }

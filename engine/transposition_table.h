@@ -10,6 +10,7 @@
 
 #include "engine/bitboard.h"
 #include "engine/disc_hash.h"
+#include "engine/packed_move.h"
 
 namespace reversi {
 
@@ -36,10 +37,10 @@ class TranspositionTable {
     std::int16_t upper = 0;
     std::uint16_t generation = 0;
     std::uint8_t depth = 0;
-    // The move that was best or caused the cut-off; kNoSquare when none is known.
+    // The move that was best or caused the cut-off (PackMove); kPackedNoMove when none is
+    // known.
     std::uint8_t bestSquare = 0;
   };
-  static constexpr std::uint8_t kNoSquare = 0xFF;
 
   // A table of 2^log2Buckets buckets of two entries.
   explicit TranspositionTable(int log2Buckets);
@@ -53,7 +54,7 @@ class TranspositionTable {
   void Prefetch(Bitboard player, Bitboard opponent) const {
     __builtin_prefetch(&buckets_[BucketIndex(player, opponent)]);
   }
-  // The best move stored for these discs at any depth, or kNoSquare.
+  // The best move stored for these discs at any depth, or kNoMove.
   int BestSquare(Bitboard player, Bitboard opponent) const;
   // Records lower <= value <= upper for these discs and depth, with the best move.
   void Store(Bitboard player, Bitboard opponent, int depth, int lower, int upper, int bestSquare);

@@ -73,7 +73,7 @@ std::vector<BookValue> ValuePosition(const Board& position, int computerColour,
     if (EveryMoveExact(position, key, entries)) return values;
     const EndgameSolution solution = solver.Solve(ToBitPosition(position), true);
     if (solution.moves.empty()) {
-      values.push_back({key.bytes, kBookPass, solution.score, true});
+      values.push_back({key.bytes, kNoMove, solution.score, true});
     }
     for (const EndgameMoveScore& move : solution.moves)
       values.push_back({key.bytes, BookMoveOf(key, move.square), move.score, true});

@@ -16,13 +16,13 @@ void Game::StartComputerTurn(int humanPassesSoFar) {
 
 void Game::RunComputerTurn() {
   bookSearchAmong_.clear();
-  if (state_.learnResults != 0) {
+  if (state_.useResultsBook) {
     if (const std::optional<int> chosen = BookMoveForComputer()) {
       PlayComputerMove(*chosen, MoveOrigin::kResultsBook);
       return;
     }
   }
-  if (state_.useLearned != 0) {
+  if (state_.useLearned) {
     const std::optional<int> learned =
         store_.LookupLearnedMove(state_.board, state_.ComputerColour());
     // A learned move whose line the results book knows to be lost is not played again.

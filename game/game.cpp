@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "game/game_result.h"
+#include "game/levels.h"
 #include "game/results_recorder.h"
 
 namespace reversi {
@@ -30,7 +31,7 @@ void Game::ResetGame() {
   humanTurns_.clear();
   takenBack_.clear();
   store_.PrepareForNewGame();
-  if (state_.learnResults != 0) OpenResultsBook();
+  if (state_.useResultsBook) OpenResultsBook();
 }
 
 void Game::AddObserver(GameObserver& observer) {
@@ -42,16 +43,16 @@ void Game::RemoveObserver(GameObserver& observer) {
 }
 
 void Game::NewGameAsBlack() {
-  state_.gameActive = 1;
-  state_.humanIsWhite = 0;
+  state_.gameActive = true;
+  state_.humanIsWhite = false;
   ResetGame();
   Tell([](GameObserver& o) { o.OnNewGame(); });
   Repaint();
 }
 
 void Game::NewGameAsWhite() {
-  state_.gameActive = 1;
-  state_.humanIsWhite = 1;
+  state_.gameActive = true;
+  state_.humanIsWhite = true;
   ResetGame();
   Tell([](GameObserver& o) { o.OnNewGame(); });
   Repaint();
@@ -59,7 +60,7 @@ void Game::NewGameAsWhite() {
 }
 
 void Game::OnSquareClicked(int square) {
-  if (state_.gameActive == 0) return;
+  if (!state_.gameActive) return;
   if (computerBusy_) return;
   if (!IsSquareNumber(square) || !state_.board.IsLegalSquare(square)) return;
   humanTurns_.push_back(HumanTurn{state_.board, state_.moveCount, state_.passCount, moves_.size()});
@@ -67,7 +68,7 @@ void Game::OnSquareClicked(int square) {
   takenBack_.clear();
   LogAndPlayMove(square, MoveOrigin::kHuman);
   Repaint();
-  if (state_.gameActive == 1) StartComputerTurn();
+  if (state_.gameActive) StartComputerTurn();
 }
 
 // The order every real move follows: the logs see the position before the move, and the
@@ -84,12 +85,12 @@ void Game::LogAndPlayMove(int square, MoveOrigin origin) {
 void Game::Pass() {
   const int colour = state_.board.MoverColour();
   state_.board.ToggleSideToMove();
-  if (state_.gameActive != 0) Tell([colour](GameObserver& o) { o.OnPass(colour); });
+  if (state_.gameActive) Tell([colour](GameObserver& o) { o.OnPass(colour); });
 }
 
 void Game::Repaint() {
   host_.Repaint();
-  if (state_.gameActive != 0) CheckGameEnd();
+  if (state_.gameActive) CheckGameEnd();
 }
 
 void Game::CheckGameEnd() {
@@ -102,31 +103,37 @@ void Game::CheckGameEnd() {
   if (!over) return;
 
   const int human = board.CountDiscs(state_.HumanColour());
-  state_.gameActive = 0;
+  state_.gameActive = false;
   const GameResult result = DecideResult(human, state_.moveCount);
   const GameOver ended{result, board.CountDiscs(kBlack), board.CountDiscs(kWhite)};
   Tell([&ended](GameObserver& o) { o.OnGameOver(ended); });
   host_.ShowResult(ResultText(result));
-  if (state_.writeLearned != 0) {
+  if (state_.writeLearned) {
     store_.LearnFromLog(LearningColour(result, state_.humanIsWhite), state_.moveCount);
   }
 }
 
+void Game::SetLevel(int level) {
+  const LevelSettings chosen = SettingsForLevel(level);
+  settings_ = chosen.search;
+  if (chosen.writeLearned) state_.writeLearned = *chosen.writeLearned;
+}
+
 void Game::ToggleUseLearned() {
-  state_.useLearned = state_.useLearned == 0 ? 1 : 0;
+  state_.useLearned = !state_.useLearned;
 }
 
 void Game::ToggleWriteLearned() {
-  state_.writeLearned = state_.writeLearned == 0 ? 1 : 0;
+  state_.writeLearned = !state_.writeLearned;
 }
 
 void Game::ToggleShowLegalMoves() {
-  state_.showLegalMoves = state_.showLegalMoves == 0 ? 1 : 0;
+  state_.showLegalMoves = !state_.showLegalMoves;
   Repaint();
 }
 
 void Game::ToggleShowLearnedMove() {
-  state_.showLearnedMove = state_.showLearnedMove == 0 ? 1 : 0;
+  state_.showLearnedMove = !state_.showLearnedMove;
   Repaint();
 }
 

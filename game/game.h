@@ -92,7 +92,7 @@ class Game {
 
   // The results book: every finished game recorded, moves chosen by result. Switching it
   // on opens the book at once.
-  void ToggleLearnResults();
+  void ToggleResultsBook();
   // Returns when the values of every finished game are in the book: a seeded match then
   // plays the same games on every run.
   void WaitForBookValues();

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a game tells those who watch it: a move played, a pass, the game over, a take-back,
-// a redo.
-// The window, reversi-cli and the match learn what happened from these, never by comparing
-// boards between frames.
+// What a game tells those who watch it: a new game, a move played, a pass, the game over, a
+// take-back, a redo, a game resumed.
+// The window, the match, the results book's recorder and the record of finished games
+// learn what happened from these, never by comparing boards between frames or reading the
+// result box's text.
 #pragma once
 
 #include "game/game_result.h"
@@ -24,7 +25,7 @@ enum class MoveOrigin {
 struct MovePlayed {
   // kBlack or kWhite.
   int colour = 0;
-  // 0..63.
+  // 0..63: a pass is told by OnPass, never as a move.
   int square = 0;
   MoveOrigin origin = MoveOrigin::kHuman;
 };
@@ -42,7 +43,8 @@ class GameObserver {
  public:
   virtual ~GameObserver() = default;
 
-  // A new game has started from the start position; its first frame comes next.
+  // A new game has started: from the start position, or from a resumed game's position
+  // (OnGameResumed follows); its first frame comes next.
   virtual void OnNewGame() {}
   // The move is on the board and counted; the frame that shows it comes next.
   virtual void OnMovePlayed(const MovePlayed&) {}

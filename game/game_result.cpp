@@ -24,8 +24,8 @@ const char* ResultText(GameResult result) {
   return "";
 }
 
-int LearningColour(GameResult result, int humanIsWhite) {
-  const int human = humanIsWhite != 0 ? kWhite : kBlack;
+int LearningColour(GameResult result, bool humanIsWhite) {
+  const int human = humanIsWhite ? kWhite : kBlack;
   switch (result) {
     case GameResult::kWin:
       return human;

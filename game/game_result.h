@@ -2,9 +2,9 @@
 // How a finished game is decided, announced and learned from.
 #pragma once
 
-namespace reversi {
+#include "core/types.h"
 
-enum class GameResult { kWin, kLoss, kDraw };
+namespace reversi {
 
 // The human's discs against half of the discs on the board (moveCount + 4 of them).
 GameResult DecideResult(int humanDiscs, int moveCount);
@@ -13,6 +13,6 @@ GameResult DecideResult(int humanDiscs, int moveCount);
 const char* ResultText(GameResult result);
 
 // The colour whose log is learned: the winner's, and black's after a draw.
-int LearningColour(GameResult result, int humanIsWhite);
+int LearningColour(GameResult result, bool humanIsWhite);
 
 }  // namespace reversi

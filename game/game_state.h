@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game state record: the position and everything that one game between the human
-// and the computer keeps. Flags hold 0 or 1.
+// and the computer keeps.
 #pragma once
 
 #include "core/board.h"
@@ -13,21 +13,21 @@ struct GameState {
   int moveCount = 0;
   // Depth at which the last search started.
   int rootDepth = 0;
-  int humanIsWhite = 0;
-  int gameActive = 0;
+  bool humanIsWhite = false;
+  bool gameActive = false;
   // Consult learned moves before searching.
-  int useLearned = 1;
+  bool useLearned = true;
   // Turn the finished game into learned moves.
-  int writeLearned = 1;
-  int showLegalMoves = 1;
+  bool writeLearned = true;
+  bool showLegalMoves = true;
   // Times the human had to pass after a computer move.
   int passCount = 0;
   // The star on the learned move for the human (the menu's "best move" switch).
-  int showLearnedMove = 1;
-  // Record every finished game in the results book and choose moves by their results.
-  int learnResults = 0;
+  bool showLearnedMove = true;
+  // The results book: record every finished game in it and choose moves by their results.
+  bool useResultsBook = false;
 
-  int HumanColour() const { return humanIsWhite != 0 ? kWhite : kBlack; }
+  int HumanColour() const { return humanIsWhite ? kWhite : kBlack; }
   int ComputerColour() const { return -HumanColour(); }
   // Outside the computer's turn the side to move is the human's.
   bool HumanToMove() const { return board.whiteToMove == humanIsWhite; }

@@ -3,8 +3,6 @@
 
 #include <cassert>
 
-#include "game/game.h"
-
 namespace reversi {
 
 LevelSettings SettingsForLevel(int level) {
@@ -18,8 +16,8 @@ LevelSettings SettingsForLevel(int level) {
   }
   settings.search.searchDepth = level;
   settings.search.endgameThreshold = kFullBoardMoves - 2 * level;
-  if (level <= kLastLevelWithoutWriting) settings.writeLearned = 0;
-  if (level >= kFirstLevelWritingLearned) settings.writeLearned = 1;
+  if (level <= kLastLevelWithoutWriting) settings.writeLearned = false;
+  if (level >= kFirstLevelWritingLearned) settings.writeLearned = true;
   return settings;
 }
 
@@ -36,7 +34,7 @@ SearchRequest MakeSearchRequest(const GameState& state, const SearchSettings& ch
   request.learnedEvaluation = chosen.learnedEvaluation;
   request.board = state.board;
   request.moveCount = state.moveCount;
-  request.humanIsWhite = state.humanIsWhite;
+  request.humanIsWhite = state.humanIsWhite ? 1 : 0;
   request.endgameThreshold = settings.endgameThreshold;
   request.rootDepth = RootDepthFor(settings, state.moveCount);
   return request;
@@ -44,14 +42,8 @@ SearchRequest MakeSearchRequest(const GameState& state, const SearchSettings& ch
 
 SearchRequest MakeHintRequest(const GameState& state, const SearchSettings& settings) {
   SearchRequest request = MakeSearchRequest(state, settings);
-  request.humanIsWhite = state.humanIsWhite == 0 ? 1 : 0;
+  request.humanIsWhite = state.humanIsWhite ? 0 : 1;
   return request;
-}
-
-void Game::SetLevel(int level) {
-  const LevelSettings chosen = SettingsForLevel(level);
-  settings_ = chosen.search;
-  if (chosen.writeLearned) state_.writeLearned = *chosen.writeLearned;
 }
 
 }  // namespace reversi

@@ -25,7 +25,7 @@ inline constexpr int kFirstLevelWritingLearned = 7;
 struct LevelSettings {
   SearchSettings search;
   // The new value of writeLearned, or nothing where the level leaves it as it is.
-  std::optional<int> writeLearned;
+  std::optional<bool> writeLearned;
 };
 
 // Level n searches n plies and from move 60 - 2n on to the end of the game. Levels 1 to 4

@@ -18,7 +18,7 @@ BookGame BookGameOf(const std::vector<PlayedMove>& moves, int computerColour) {
   game.start = moves.front().before;
   int mover = game.start.MoverColour();
   for (const PlayedMove& played : moves) {
-    if (played.move.colour != mover) game.moves.push_back(kBookPass);
+    if (played.move.colour != mover) game.moves.push_back(kNoMove);
     game.moves.push_back(played.move.square);
     mover = -played.move.colour;
   }
@@ -33,7 +33,7 @@ ResultsRecorder::~ResultsRecorder() = default;
 void ResultsRecorder::OnGameOver(const GameOver&) {
   // A game beside another that holds the folder only reads, as designed; the window's
   // title and the match's header already say so.
-  if (game_.state().learnResults == 0 || !store_.holdsDirectory()) return;
+  if (!game_.state().useResultsBook || !store_.holdsDirectory()) return;
   ResultsBookKeeper& results = store_.results();
   const BookGame game = BookGameOf(game_.moves(), game_.state().ComputerColour());
   if (game.moves.empty()) return;

@@ -7,9 +7,9 @@
 namespace reversi {
 
 std::optional<SavedGame> Game::InterruptedGame() const {
-  if (state_.gameActive == 0 || moves_.empty()) return std::nullopt;
-  return SavedGame{state_.humanIsWhite, settings_,           state_.useLearned,
-                   state_.writeLearned, state_.learnResults, moves_};
+  if (!state_.gameActive || moves_.empty()) return std::nullopt;
+  return SavedGame{state_.humanIsWhite,   settings_, state_.useLearned, state_.writeLearned,
+                   state_.useResultsBook, moves_};
 }
 
 bool Game::ResumeGame(const SavedGame& saved) {
@@ -17,12 +17,12 @@ bool Game::ResumeGame(const SavedGame& saved) {
   const std::optional<ResumedPosition> replayed = ReplaySavedGame(saved);
   if (!replayed) return false;
 
-  state_.gameActive = 1;
+  state_.gameActive = true;
   state_.humanIsWhite = saved.humanIsWhite;
   state_.useLearned = saved.useLearned;
   state_.writeLearned = saved.writeLearned;
   settings_ = saved.search;
-  if (state_.learnResults != saved.learnResults) ToggleLearnResults();
+  if (state_.useResultsBook != saved.useResultsBook) ToggleResultsBook();
   // A new game's logs, then the records of every move: the logs the same game played
   // without a break would hold.
   ResetGame();
@@ -41,7 +41,7 @@ bool Game::ResumeGame(const SavedGame& saved) {
   Tell([](GameObserver& o) { o.OnNewGame(); });
   Tell([movesReplayed](GameObserver& o) { o.OnGameResumed(movesReplayed); });
   Repaint();
-  if (state_.gameActive != 0 && !state_.HumanToMove()) {
+  if (state_.gameActive && !state_.HumanToMove()) {
     // The computer's moves were cut off: they go on, with the human passes already found.
     StartComputerTurn(replayed->pendingHumanPasses);
   }

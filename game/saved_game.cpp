@@ -94,12 +94,13 @@ std::string SavedGameText(const SavedGame& saved) {
   const auto line = [&text](std::string_view key, const std::string& value) {
     text.append(key).append(" ").append(value).append("\n");
   };
-  line(kHuman, saved.humanIsWhite != 0 ? "white" : "black");
+  line(kHuman, saved.humanIsWhite ? "white" : "black");
   line(kSearchDepth, std::to_string(saved.search.searchDepth));
   line(kEndgameThreshold, std::to_string(saved.search.endgameThreshold));
-  line(kUseLearned, std::to_string(saved.useLearned));
-  line(kWriteLearned, std::to_string(saved.writeLearned));
-  line(kLearnResults, std::to_string(saved.learnResults));
+  // A switch is kept as the digit 0 or 1.
+  line(kUseLearned, saved.useLearned ? "1" : "0");
+  line(kWriteLearned, saved.writeLearned ? "1" : "0");
+  line(kLearnResults, saved.useResultsBook ? "1" : "0");
   line(kMoves, moves);
   line(kOrigins, origins);
   return text;
@@ -114,17 +115,17 @@ std::optional<SavedGame> ParseSavedGame(std::string_view text) {
   SavedGame saved;
   const std::optional<std::string_view> human = TakeLine(text, kHuman);
   if (!human || (*human != "white" && *human != "black")) return std::nullopt;
-  saved.humanIsWhite = *human == "white" ? 1 : 0;
+  saved.humanIsWhite = *human == "white";
   const std::optional<int> depth = TakeNumber(text, kSearchDepth, 1, kMostPlies);
   const std::optional<int> threshold = TakeNumber(text, kEndgameThreshold, 0, kMostPlies);
   const std::optional<int> useLearned = TakeNumber(text, kUseLearned, 0, 1);
   const std::optional<int> writeLearned = TakeNumber(text, kWriteLearned, 0, 1);
-  const std::optional<int> learnResults = TakeNumber(text, kLearnResults, 0, 1);
-  if (!depth || !threshold || !useLearned || !writeLearned || !learnResults) return std::nullopt;
+  const std::optional<int> useResultsBook = TakeNumber(text, kLearnResults, 0, 1);
+  if (!depth || !threshold || !useLearned || !writeLearned || !useResultsBook) return std::nullopt;
   saved.search = SearchSettings{*depth, *threshold};
-  saved.useLearned = *useLearned;
-  saved.writeLearned = *writeLearned;
-  saved.learnResults = *learnResults;
+  saved.useLearned = *useLearned != 0;
+  saved.writeLearned = *writeLearned != 0;
+  saved.useResultsBook = *useResultsBook != 0;
 
   const std::optional<std::string_view> moves = TakeLine(text, kMoves);
   const std::optional<std::string_view> origins = TakeLine(text, kOrigins);
@@ -146,7 +147,7 @@ std::optional<SavedGame> ParseSavedGame(std::string_view text) {
 std::optional<ResumedPosition> ReplaySavedGame(const SavedGame& saved) {
   ResumedPosition game;
   game.board.SetStartPosition();
-  const int human = saved.humanIsWhite != 0 ? kWhite : kBlack;
+  const int human = saved.humanIsWhite ? kWhite : kBlack;
   int humanPasses = 0;
   int passesSinceHumanMove = 0;
   // The side to move passes while it has no legal square and the game goes on.

@@ -16,11 +16,11 @@
 namespace reversi {
 
 struct SavedGame {
-  int humanIsWhite = 0;
+  bool humanIsWhite = false;
   SearchSettings search;
-  int useLearned = 1;
-  int writeLearned = 1;
-  int learnResults = 0;
+  bool useLearned = true;
+  bool writeLearned = true;
+  bool useResultsBook = false;
   // Both sides' moves in order; passes are left out, the rules put them back.
   std::vector<PlayedMove> moves;
 };

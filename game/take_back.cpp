@@ -11,7 +11,7 @@
 namespace reversi {
 
 bool Game::CanTakeBack() const {
-  return state_.gameActive != 0 && !computerBusy_ && !humanTurns_.empty();
+  return state_.gameActive && !computerBusy_ && !humanTurns_.empty();
 }
 
 void Game::TakeBack() {
@@ -35,7 +35,7 @@ void Game::TakeBack() {
 }
 
 bool Game::CanRedo() const {
-  return state_.gameActive != 0 && !computerBusy_ && !takenBack_.empty();
+  return state_.gameActive && !computerBusy_ && !takenBack_.empty();
 }
 
 void Game::Redo() {

@@ -153,10 +153,6 @@ std::filesystem::path WalOf(const std::filesystem::path& book) {
   return std::filesystem::path(book.string() + "-wal");
 }
 
-std::filesystem::path SharedMemoryOf(const std::filesystem::path& book) {
-  return std::filesystem::path(book.string() + "-shm");
-}
-
 BookFileKind InspectBookFile(const std::filesystem::path& path) {
   struct stat status {};
   if (::lstat(path.c_str(), &status) != 0)

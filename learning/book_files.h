@@ -13,10 +13,9 @@
 namespace reversi {
 
 std::filesystem::path JournalOf(const std::filesystem::path& book);
-// The book never uses write-ahead logging; SQLite would still apply one of these found
-// beside it, whoever wrote it.
+// The book never uses write-ahead logging; SQLite would still apply one found beside it,
+// whoever wrote it.
 std::filesystem::path WalOf(const std::filesystem::path& book);
-std::filesystem::path SharedMemoryOf(const std::filesystem::path& book);
 
 enum class BookFileKind {
   kMissing,

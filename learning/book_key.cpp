@@ -53,7 +53,7 @@ BookKey MakeBookKey(const Board& board, int colourToMove) {
 }
 
 int BookMoveOf(const BookKey& key, int square) {
-  if (!IsSquareNumber(square)) return kBookPass;
+  if (!IsSquareNumber(square)) return kNoMove;
   int best = kSquares;
   for (int image = 0; image < kImages; ++image)
     if ((key.images & (1U << image)) != 0) best = std::min(best, ImageOfSquare(image, square));

@@ -10,8 +10,16 @@
 
 namespace reversi {
 
-// A pass is a move of the book like any other: the game goes on with the other side.
-inline constexpr int kBookPass = kSquares;
+// A pass (kNoMove) is a move of the book like any other: the game goes on with the other
+// side. The book's file stores it as the move 64, one past the squares; these two convert
+// where the book writes and reads its rows.
+inline constexpr int kStoredBookPass = kSquares;
+constexpr int StoredBookMove(int move) {
+  return move == kNoMove ? kStoredBookPass : move;
+}
+constexpr int BookMoveOfStored(int stored) {
+  return stored == kStoredBookPass ? kNoMove : stored;
+}
 
 struct BookKey {
   // 16 bytes of two bits per square (0 empty, 1 black, 2 white) of the chosen image, then

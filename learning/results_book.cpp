@@ -166,10 +166,6 @@ std::optional<int> BestDeviation(const std::vector<BookEntry>& entries) {
   return best;
 }
 
-int WinDrawLoss(int discDifference) {
-  return discDifference > 0 ? 0 : discDifference == 0 ? 1 : 2;
-}
-
 }  // namespace
 
 const char* BookTroubleWords(BookTrouble trouble) {
@@ -223,7 +219,7 @@ std::optional<ReplayedGame> ReplayBookGame(const BookGame& game) {
   Board board = game.start;
   for (const int move : game.moves) {
     replayed.positions.push_back(board);
-    if (move == kBookPass) {
+    if (move == kNoMove) {
       if (board.HasLegalMove()) return std::nullopt;
       board.ToggleSideToMove();
     } else {
@@ -237,7 +233,7 @@ std::optional<ReplayedGame> ReplayBookGame(const BookGame& game) {
 
 bool EveryMoveExact(const Board& board, const BookKey& key, const std::vector<BookEntry>& entries) {
   std::vector<int> legal = board.LegalSquares();
-  if (legal.empty()) legal.push_back(kBookPass);
+  if (legal.empty()) legal.push_back(kNoMove);
   return std::all_of(legal.begin(), legal.end(), [&](int square) {
     const int move = BookMoveOf(key, square);
     return std::any_of(entries.begin(), entries.end(),
@@ -451,7 +447,7 @@ bool ResultsBook::RecordGame(const BookGame& game) {
 bool ResultsBook::AddGameRows(const BookGame& game, const ReplayedGame& replayed) {
   std::string moves;
   for (const int move : game.moves)
-    moves += static_cast<char>(move);
+    moves += static_cast<char>(StoredBookMove(move));
   const int computerResult = game.computerColour * replayed.blackMinusWhite;
   SqliteStatement addGame(db_->get(),
                           "INSERT INTO games(computer, result, moves) VALUES(?1, ?2, ?3)");
@@ -470,9 +466,12 @@ bool ResultsBook::AddGameRows(const BookGame& game, const ReplayedGame& replayed
     const int mover = position.MoverColour();
     const BookKey key = MakeBookKey(position, mover);
     const int result = mover * replayed.blackMinusWhite;
-    const int outcome = WinDrawLoss(result);
-    addMove.BindBlob(1, key.bytes).Bind(2, BookMoveOf(key, game.moves[i]));
-    addMove.Bind(3, outcome == 0).Bind(4, outcome == 1).Bind(5, outcome == 2).Bind(6, result);
+    const GameResult outcome = ResultOfDiscDifference(result);
+    addMove.BindBlob(1, key.bytes).Bind(2, StoredBookMove(BookMoveOf(key, game.moves[i])));
+    addMove.Bind(3, outcome == GameResult::kWin)
+        .Bind(4, outcome == GameResult::kDraw)
+        .Bind(5, outcome == GameResult::kLoss)
+        .Bind(6, result);
     if (Check(addMove.Step()) != SQLITE_DONE) return false;
   }
   return true;
@@ -489,7 +488,8 @@ bool ResultsBook::AddValueRows(const std::vector<BookValue>& values) {
                            "INSERT OR REPLACE INTO alternatives(position, move, value, exact)"
                            " VALUES(?1, ?2, ?3, ?4)");
   for (const BookValue& value : values) {
-    addValue.BindBlob(1, value.key).Bind(2, value.move).Bind(3, value.value).Bind(4, value.exact);
+    addValue.BindBlob(1, value.key).Bind(2, StoredBookMove(value.move));
+    addValue.Bind(3, value.value).Bind(4, value.exact);
     if (Check(addValue.Step()) != SQLITE_DONE) return false;
   }
   return true;
@@ -510,7 +510,7 @@ bool ResultsBook::BackUpLine(const BookGame& game, const ReplayedGame& replayed)
   for (int i = last; i >= 0; --i) {
     const Board& position = replayed.positions[i];
     const BookKey key = MakeBookKey(position, position.MoverColour());
-    setValue.BindBlob(1, key.bytes).Bind(2, BookMoveOf(key, game.moves[i]));
+    setValue.BindBlob(1, key.bytes).Bind(2, StoredBookMove(BookMoveOf(key, game.moves[i])));
     setValue.Bind(3, value).Bind(4, exact);
     if (i + 2 <= last && deviations[i + 2].has_value()) {
       setValue.Bind(5, deviations[i + 2].value_or(0));
@@ -537,7 +537,7 @@ std::vector<BookEntry> ResultsBook::EntriesAt(const std::string& key) {
   int code = SQLITE_OK;
   while ((code = played.Step()) == SQLITE_ROW) {
     BookEntry entry;
-    entry.move = static_cast<int>(played.Int(0));
+    entry.move = BookMoveOfStored(static_cast<int>(played.Int(0)));
     entry.games = static_cast<int>(played.Int(1));
     entry.won = static_cast<int>(played.Int(2));
     entry.drawn = static_cast<int>(played.Int(3));
@@ -553,7 +553,7 @@ std::vector<BookEntry> ResultsBook::EntriesAt(const std::string& key) {
   SqliteStatement& valued = valuedQuery_;
   valued.BindBlob(1, key);
   while ((code = valued.Step()) == SQLITE_ROW) {
-    const int move = static_cast<int>(valued.Int(0));
+    const int move = BookMoveOfStored(static_cast<int>(valued.Int(0)));
     // A move that has been played is valued by its games.
     if (std::any_of(entries.begin(), entries.end(),
                     [&](const BookEntry& e) { return e.move == move; }))

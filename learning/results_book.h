@@ -22,7 +22,7 @@ namespace reversi {
 
 inline constexpr char kResultsBookName[] = "results.db";
 
-// A game as finally played: where it started and every move, passes as kBookPass.
+// A game as finally played: where it started and every move, passes as kNoMove.
 struct BookGame {
   Board start;
   std::vector<int> moves;
@@ -116,7 +116,7 @@ class ResultsBook {
 
   Access access() const { return access_; }
   // Set when an operation found the file damaged; the owner sets it aside at its next
-  // opening (Open with kWrite and setAside).
+  // opening (Open with kWrite).
   bool damaged() const { return damaged_; }
 
   // Adds the finished game in one transaction and backs up the values along its line.

@@ -76,10 +76,6 @@ inline constexpr char kDefaultHeadwork[] = "headwork";
 inline constexpr char kLearnResultsOption[] = "--learn-results";
 inline constexpr char kLearnResultsHelp[] = "learn from results: record games, choose by result";
 
-// The value of the option at args[i] (as in "--headwork DIR"): moves i onto it. Nothing
-// when the value is missing or empty.
-std::optional<std::string> TakeOptionValue(const Arguments& args, std::size_t& i);
-
 // Says on standard error, in one line, why the game neither logs nor learns in the store's
 // folder, when it does not; nothing otherwise.
 void ReportReadOnlyHeadwork(const LearningStore& store);

@@ -107,11 +107,6 @@ std::optional<int> ParseColourName(const std::string& text) {
   return std::nullopt;
 }
 
-std::optional<std::string> TakeOptionValue(const Arguments& args, std::size_t& i) {
-  if (i + 1 >= args.size() || args[i + 1].empty()) return std::nullopt;
-  return args[++i];
-}
-
 void ReportReadOnlyHeadwork(const LearningStore& store) {
   const std::string folder = QuoteArgument(store.directory().string());
   if (store.heldByAnotherGame()) {

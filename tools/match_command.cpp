@@ -49,7 +49,7 @@ struct MatchOptions {
   std::string headwork = kDefaultHeadwork;
   bool noUseLearned = false;
   bool noWriteLearned = false;
-  bool learnResults = false;
+  bool useResultsBook = false;
   int gtpTimeout = 30;
   bool noProgress = false;
 };
@@ -83,7 +83,7 @@ OptionTable MatchOptionTable(MatchOptions& options) {
       {kHeadworkOption, "DIR", "the folder of logs and learned moves", Text{&options.headwork}},
       {"--no-use-learned", "", "play without the learned moves", Switch{&options.noUseLearned}},
       {"--no-write-learned", "", "neither log nor learn", Switch{&options.noWriteLearned}},
-      {kLearnResultsOption, "", kLearnResultsHelp, Switch{&options.learnResults}},
+      {kLearnResultsOption, "", kLearnResultsHelp, Switch{&options.useResultsBook}},
       {"--gtp-timeout", "SECONDS", "the longest wait for a whole answer of the engine",
        WholeNumber{&options.gtpTimeout, 1, kMostTimeoutSeconds}},
       {"--no-progress", "", "no progress line on standard error", Switch{&options.noProgress}},
@@ -152,19 +152,19 @@ std::unique_ptr<MatchSetup> SetUpMatch(const MatchOptions& options, std::atomic<
   Game& game = setup->game;
   game.SetLevel(options.level);
   if (options.level == kLearnedLevel) WarnIfNoLearnedWeights();
-  if (options.noUseLearned && game.state().useLearned != 0) game.ToggleUseLearned();
-  if (options.noWriteLearned && game.state().writeLearned != 0) game.ToggleWriteLearned();
+  if (options.noUseLearned && game.state().useLearned) game.ToggleUseLearned();
+  if (options.noWriteLearned && game.state().writeLearned) game.ToggleWriteLearned();
   // The folder made and its lock taken now, as the first game would, so that the header
   // can tell whether the games can learn at all.
   setup->store.PrepareForNewGame();
   ReportReadOnlyHeadwork(setup->store);
-  if (options.learnResults) game.ToggleLearnResults();
+  if (options.useResultsBook) game.ToggleResultsBook();
   return setup;
 }
 
 // "on", "off", or "off (why)" when the switch is on but the folder cannot be written.
 std::string WriteLearnedState(const MatchSetup& setup) {
-  if (setup.game.state().writeLearned == 0) return "off";
+  if (!setup.game.state().writeLearned) return "off";
   if (setup.store.writable()) return "on";
   return "off (" + setup.store.readOnlyReason() + ")";
 }
@@ -172,7 +172,7 @@ std::string WriteLearnedState(const MatchSetup& setup) {
 // With the results book on, the last columns of a summary row: the share of the
 // computer's moves that the book chose, and the positions it holds after the row's games.
 std::string BookColumns(MatchSetup& setup, const GameTally& tally) {
-  if (!setup.options.learnResults) return {};
+  if (!setup.options.useResultsBook) return {};
   ResultsBook* book = setup.store.results().book();
   char columns[64];
   std::snprintf(columns, sizeof columns, "  %6.1f %%  %9lld", tally.BookShare(),
@@ -181,8 +181,8 @@ std::string BookColumns(MatchSetup& setup, const GameTally& tally) {
 }
 
 // ", learn results on", with why no game will go into the book when none can.
-std::string LearnResultsState(MatchSetup& setup) {
-  if (!setup.options.learnResults) return {};
+std::string ResultsBookState(MatchSetup& setup) {
+  if (!setup.options.useResultsBook) return {};
   if (!setup.store.holdsDirectory())
     return ", learn results on (read only: another game holds the folder)";
   const BookTrouble trouble = setup.store.results().trouble();
@@ -196,10 +196,10 @@ void PrintMatchHeader(MatchSetup& setup) {
   std::printf(
       "level %d, use learned %s, write learned %s, against %s, %d games, seed %d, "
       "openings %d, headwork %s%s\n%s%s\n",
-      options.level, state.useLearned != 0 ? "on" : "off", WriteLearnedState(setup).c_str(),
+      options.level, state.useLearned ? "on" : "off", WriteLearnedState(setup).c_str(),
       options.opponent.c_str(), options.games, options.seed, options.openings,
-      options.headwork.c_str(), LearnResultsState(setup).c_str(), TallyHeader().c_str(),
-      options.learnResults ? "      book  positions" : "");
+      options.headwork.c_str(), ResultsBookState(setup).c_str(), TallyHeader().c_str(),
+      options.useResultsBook ? "      book  positions" : "");
   std::fflush(stdout);
 }
 
@@ -260,7 +260,7 @@ int ReportMatch(MatchSetup& setup, const MatchTallies& tallies) {
   std::printf("%s%s\n%s\n%s\n", tallies.all.Row("all").c_str(),
               BookColumns(setup, tallies.all).c_str(), tallies.asBlack.Row("as black").c_str(),
               tallies.asWhite.Row("as white").c_str());
-  if (setup.options.learnResults) {
+  if (setup.options.useResultsBook) {
     // Every game that should have gone into the book is counted one way or the other.
     const BookRecordTally& book = setup.game.bookRecords();
     std::printf("results book: %d games recorded, %d not recorded%s\n", book.recorded,

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cctype>
 #include <deque>
+#include <optional>
 
 #include "core/board_text.h"
-#include "game/game_result.h"
 
 namespace reversi::cli {
 namespace {
@@ -21,15 +21,15 @@ class OpeningLearnedSwitch {
  public:
   OpeningLearnedSwitch(Game& game, bool needed)
       : game_(game),
-        learnedOff_(needed && game.state().useLearned != 0),
-        resultsOff_(needed && game.state().learnResults != 0) {
+        learnedOff_(needed && game.state().useLearned),
+        resultsOff_(needed && game.state().useResultsBook) {
     if (learnedOff_) game_.ToggleUseLearned();
-    if (resultsOff_) game_.ToggleLearnResults();
+    if (resultsOff_) game_.ToggleResultsBook();
   }
   ~OpeningLearnedSwitch() { Restore(); }
   void Restore() {
     if (learnedOff_) game_.ToggleUseLearned();
-    if (resultsOff_) game_.ToggleLearnResults();
+    if (resultsOff_) game_.ToggleResultsBook();
     learnedOff_ = false;
     resultsOff_ = false;
   }
@@ -40,12 +40,10 @@ class OpeningLearnedSwitch {
   bool resultsOff_;
 };
 
-MatchResult ComputerResult(const std::vector<std::string>& results) {
-  if (results.empty()) throw MatchError("the game ended without a result");
-  // The texts are the human's result, and the opponent plays the human's part.
-  if (results.back() == ResultText(GameResult::kWin)) return MatchResult::kLoss;
-  if (results.back() == ResultText(GameResult::kLoss)) return MatchResult::kWin;
-  return MatchResult::kDraw;
+GameResult ComputerResult(const std::optional<GameResult>& humanResult) {
+  if (!humanResult) throw MatchError("the game ended without a result");
+  // The opponent plays the human's part.
+  return OtherPlayersResult(*humanResult);
 }
 
 }  // namespace
@@ -65,7 +63,7 @@ GameRecord PlayMatchGame(Game& game, MatchHost& host, MatchOpponent& opponent, i
   } else {
     game.NewGameAsBlack();
   }
-  while (game.state().gameActive != 0) {
+  while (game.state().gameActive) {
     const GameState& state = game.state();
     if (!state.HumanToMove() || !state.board.HasLegalMove()) {
       throw MatchError("the game left the opponent to move without a legal square");
@@ -74,9 +72,9 @@ GameRecord PlayMatchGame(Game& game, MatchHost& host, MatchOpponent& opponent, i
     const int square = ply < opening.size()
                            ? opening[ply]
                            : opponent.ChooseMove(state.board, state.moveCount, host.plies());
-    if (square == kPassSquare || !state.board.IsLegalSquare(square)) {
+    if (square == kNoMove || !state.board.IsLegalSquare(square)) {
       throw MatchError(std::string("the opponent played ") +
-                       (square == kPassSquare ? std::string("pass") : SquareName(square)) +
+                       (square == kNoMove ? std::string("pass") : SquareName(square)) +
                        ", not a legal move, at move " + std::to_string(state.moveCount + 1) + " (" +
                        FormatPositionText(state.board) + ")");
     }
@@ -91,20 +89,17 @@ GameRecord PlayMatchGame(Game& game, MatchHost& host, MatchOpponent& opponent, i
 
   GameRecord record;
   record.computerColour = computerColour;
-  record.resultsBookOn = game.state().learnResults != 0;
+  record.resultsBookOn = game.state().useResultsBook;
   record.plies = host.plies();
   record.openingPlies = static_cast<int>(opening.size());
   record.blackDiscs = game.state().board.CountDiscs(kBlack);
   record.whiteDiscs = game.state().board.CountDiscs(kWhite);
-  record.result = ComputerResult(host.results());
+  record.result = ComputerResult(host.humanResult());
   for (const Ply& ply : record.plies) {
-    if (ply.colour != computerColour || ply.square == kPassSquare) continue;
-    if (ply.source == MoveSource::kSearch || ply.source == MoveSource::kLearned ||
-        ply.source == MoveSource::kResultsBook) {
-      ++record.computerMoves;
-    }
-    if (ply.source == MoveSource::kLearned) ++record.learnedMoves;
-    if (ply.source == MoveSource::kResultsBook) ++record.bookMoves;
+    if (ply.colour != computerColour || ply.square == kNoMove) continue;
+    if (ply.origin != MoveOrigin::kHuman && !ply.opening) ++record.computerMoves;
+    if (ply.origin == MoveOrigin::kLearned) ++record.learnedMoves;
+    if (ply.origin == MoveOrigin::kResultsBook) ++record.bookMoves;
   }
   record.learnedFiles = CountLearnedFiles(game.store().directory());
   return record;

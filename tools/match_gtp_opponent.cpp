@@ -50,7 +50,7 @@ class GtpOpponent : public MatchOpponent {
         Lowercase(Command(std::string("genmove ") + ColourWord(board.MoverColour())));
     // The engine has played its move on its own board: it is not told again.
     ++told_;
-    if (answer == "pass") return kPassSquare;
+    if (answer == "pass") return kNoMove;
     if (const std::optional<int> square = ParseSquareName(answer)) return *square;
     throw MatchError("the engine answered genmove with " + QuoteArgument(answer) +
                      ", neither a square a1..h8 nor pass");
@@ -66,9 +66,7 @@ class GtpOpponent : public MatchOpponent {
   }
 
  private:
-  static std::string Vertex(int square) {
-    return square == kPassSquare ? "pass" : SquareName(square);
-  }
+  static std::string Vertex(int square) { return square == kNoMove ? "pass" : SquareName(square); }
 
   // Sends one command and returns the text of its success answer ("= text", then an
   // empty line); an error answer ("? text") throws. The whole answer must come within the

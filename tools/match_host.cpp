@@ -26,32 +26,29 @@ void MatchHost::RequestSearch(const SearchRequest& request) {
   if (!openingAnswers_.empty()) {
     square = openingAnswers_.front();
     openingAnswers_.pop_front();
-    answered_ = MoveSource::kOpening;
+    answeredFromOpening_ = true;
   } else {
     square = searcher_.Search(request, neverStop_).square;
-    answered_ = MoveSource::kSearch;
+    answeredFromOpening_ = false;
   }
   game_->OnSearchResult(square);
 }
 
 void MatchHost::OnNewGame() {
   plies_.clear();
-  results_.clear();
+  humanResult_.reset();
 }
 
 void MatchHost::OnMovePlayed(const MovePlayed& move) {
-  MoveSource source = MoveSource::kOpponent;
-  if (move.origin == MoveOrigin::kLearned) source = MoveSource::kLearned;
-  if (move.origin == MoveOrigin::kResultsBook) source = MoveSource::kResultsBook;
-  if (move.origin == MoveOrigin::kSearch) source = answered_;
-  plies_.push_back(Ply{move.colour, move.square, source});
+  const bool opening = move.origin == MoveOrigin::kSearch && answeredFromOpening_;
+  plies_.push_back(Ply{move.colour, move.square, move.origin, opening});
 }
 
 void MatchHost::OnPass(int colour) {
   assert(game_ != nullptr);
   const bool computer = colour == game_->state().ComputerColour();
   plies_.push_back(
-      Ply{colour, kPassSquare, computer ? MoveSource::kSearch : MoveSource::kOpponent});
+      Ply{colour, kNoMove, computer ? MoveOrigin::kSearch : MoveOrigin::kHuman, false});
 }
 
 }  // namespace reversi::cli

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,7 @@ class MatchHost : public GameHost, public GameObserver {
   void SetOpeningAnswers(std::deque<int> squares) { openingAnswers_ = std::move(squares); }
 
   void Repaint() override {}
-  void ShowResult(const std::string& text) override { results_.push_back(text); }
+  void ShowResult(const std::string&) override {}
   void ScheduleComputerTurn() override;
   void RequestSearch(const SearchRequest& request) override;
   // A notice goes to standard error at once: a match runs unattended.
@@ -38,20 +39,23 @@ class MatchHost : public GameHost, public GameObserver {
   void OnNewGame() override;
   void OnMovePlayed(const MovePlayed& move) override;
   void OnPass(int colour) override;
+  void OnGameOver(const GameOver& over) override { humanResult_ = over.result; }
 
   // The plies since the last new game, passes included.
   const std::vector<Ply>& plies() const { return plies_; }
-  const std::vector<std::string>& results() const { return results_; }
+  // The result of the last game that ended since the last new game, for the human's side
+  // (which the opponent plays).
+  const std::optional<GameResult>& humanResult() const { return humanResult_; }
 
  private:
   Searcher& searcher_;
   Game* game_ = nullptr;
   const std::atomic<bool> neverStop_{false};
   std::deque<int> openingAnswers_;
-  // What answered the last search request, until its move is played.
-  MoveSource answered_ = MoveSource::kSearch;
+  // Whether the fixed opening answered the last search request, until its move is played.
+  bool answeredFromOpening_ = false;
   std::vector<Ply> plies_;
-  std::vector<std::string> results_;
+  std::optional<GameResult> humanResult_;
 };
 
 }  // namespace reversi::cli

@@ -30,7 +30,7 @@ class MatchOpponent {
   virtual void StartGame() = 0;
   // The opponent's move in `board`, where it is to move and has a legal square; `plies`
   // holds every ply of the game so far. Returns a square number (the caller checks that
-  // it is legal) or kPassSquare; throws MatchError when it cannot answer.
+  // it is legal) or kNoMove; throws MatchError when it cannot answer.
   virtual int ChooseMove(const Board& board, int moveCount, const std::vector<Ply>& plies) = 0;
   // The match is over; an opponent that runs elsewhere is told so.
   virtual void Finish() {}

@@ -22,7 +22,7 @@ class RandomOpponent : public MatchOpponent {
   void StartGame() override {}
   int ChooseMove(const Board& board, int, const std::vector<Ply>&) override {
     const std::vector<int> squares = LegalSquaresByNumber(board);
-    if (squares.empty()) return kPassSquare;
+    if (squares.empty()) return kNoMove;
     return squares[random_() % squares.size()];
   }
 
@@ -44,7 +44,7 @@ class LevelOpponent : public MatchOpponent {
     // The searching side plays the computer's part: black when the "human" is white.
     state.humanIsWhite = board.whiteToMove != 0 ? 0 : 1;
     const SearchResult result = searcher_->Search(MakeSearchRequest(state, settings_), neverStop_);
-    return IsSquareNumber(result.square) ? result.square : kPassSquare;
+    return IsSquareNumber(result.square) ? result.square : kNoMove;
   }
 
  private:

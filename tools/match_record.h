@@ -6,31 +6,21 @@
 #include <string>
 #include <vector>
 
+#include "core/types.h"
+#include "game/game_events.h"
+
 namespace reversi::cli {
-
-// A ply's square when the side passed.
-inline constexpr int kPassSquare = -1;
-
-enum class MoveSource {
-  kOpponent,
-  // The computer's move was part of the game's fixed opening.
-  kOpening,
-  // The computer's move came from its search.
-  kSearch,
-  // The computer played a learned move without searching.
-  kLearned,
-  // The computer played the results book's choice without searching.
-  kResultsBook,
-};
 
 struct Ply {
   int colour = 0;
-  // The square number, or kPassSquare.
-  int square = kPassSquare;
-  MoveSource source = MoveSource::kOpponent;
+  // The square number, or kNoMove for a pass.
+  int square = kNoMove;
+  // Where the game says the move came from; the opponent's moves reach the game as the
+  // human's clicks, and a pass counts as its side's (a search's for the computer).
+  MoveOrigin origin = MoveOrigin::kHuman;
+  // The computer's search request was answered from the fixed opening, not searched.
+  bool opening = false;
 };
-
-enum class MatchResult { kWin, kDraw, kLoss };
 
 // One finished game, seen from the computer.
 struct GameRecord {
@@ -39,7 +29,7 @@ struct GameRecord {
   int openingPlies = 0;
   int blackDiscs = 0;
   int whiteDiscs = 0;
-  MatchResult result = MatchResult::kDraw;
+  GameResult result = GameResult::kDraw;
   // The computer's moves (passes not counted) and how many of them were learned moves.
   int computerMoves = 0;
   int learnedMoves = 0;

@@ -14,20 +14,20 @@ namespace {
 
 constexpr auto kPipeProgressInterval = std::chrono::seconds(10);
 
-const char* ResultWord(MatchResult result) {
+const char* ResultWord(GameResult result) {
   switch (result) {
-    case MatchResult::kWin:
+    case GameResult::kWin:
       return "win";
-    case MatchResult::kLoss:
+    case GameResult::kLoss:
       return "loss";
-    case MatchResult::kDraw:
+    case GameResult::kDraw:
       break;
   }
   return "draw";
 }
 
 std::string MoveName(int square) {
-  return square == kPassSquare ? "pass" : SquareName(square);
+  return square == kNoMove ? "pass" : SquareName(square);
 }
 
 std::string Clock(std::chrono::steady_clock::duration duration) {
@@ -79,9 +79,9 @@ std::string GameJson(int number, const GameRecord& record) {
   std::string book;
   for (std::size_t ply = 0; ply < record.plies.size(); ++ply) {
     AppendString(json, ply == 0, MoveName(record.plies[ply].square));
-    const MoveSource source = record.plies[ply].source;
-    std::string* list = source == MoveSource::kLearned       ? &learned
-                        : source == MoveSource::kResultsBook ? &book
+    const MoveOrigin origin = record.plies[ply].origin;
+    std::string* list = origin == MoveOrigin::kLearned       ? &learned
+                        : origin == MoveOrigin::kResultsBook ? &book
                                                              : nullptr;
     if (list == nullptr) continue;
     if (!list->empty()) *list += ',';
@@ -109,13 +109,13 @@ std::string GameJson(int number, const GameRecord& record) {
 
 void GameTally::Add(const GameRecord& record) {
   switch (record.result) {
-    case MatchResult::kWin:
+    case GameResult::kWin:
       ++wins_;
       break;
-    case MatchResult::kDraw:
+    case GameResult::kDraw:
       ++draws_;
       break;
-    case MatchResult::kLoss:
+    case GameResult::kLoss:
       ++losses_;
       break;
   }

@@ -30,7 +30,7 @@ struct PlayOptions {
   std::optional<int> level;
   bool noUseLearned = false;
   bool noWriteLearned = false;
-  bool learnResults = false;
+  bool useResultsBook = false;
   std::string headwork = kDefaultHeadwork;
   std::vector<Click> clicks;
 };
@@ -57,7 +57,7 @@ OptionTable PlayOptionTable(PlayOptions& options) {
       {"--no-use-learned", "", "play without the learned moves", Switch{&options.noUseLearned}},
       {"--no-write-learned", "", "neither log nor learn", Switch{&options.noWriteLearned}},
       {kHeadworkOption, "DIR", "the folder of logs and learned moves", Text{&options.headwork}},
-      {kLearnResultsOption, "", kLearnResultsHelp, Switch{&options.learnResults}},
+      {kLearnResultsOption, "", kLearnResultsHelp, Switch{&options.useResultsBook}},
   };
 }
 
@@ -148,10 +148,10 @@ int RunPlay(const Arguments& args) {
   // The order in which a player would use the menu: level, switches, then a new game.
   if (options.level) game.SetLevel(*options.level);
   if (options.level == kLearnedLevel) WarnIfNoLearnedWeights();
-  if (options.noUseLearned && game.state().useLearned != 0) game.ToggleUseLearned();
+  if (options.noUseLearned && game.state().useLearned) game.ToggleUseLearned();
   // At levels 1 to 4 writing is already off (the window greys the switch there).
-  if (options.noWriteLearned && game.state().writeLearned != 0) game.ToggleWriteLearned();
-  if (options.learnResults) game.ToggleLearnResults();
+  if (options.noWriteLearned && game.state().writeLearned) game.ToggleWriteLearned();
+  if (options.useResultsBook) game.ToggleResultsBook();
   if (options.colour == "white") {
     game.NewGameAsWhite();
   } else {

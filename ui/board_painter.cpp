@@ -189,11 +189,11 @@ QImage MakeBackBuffer(qreal devicePixelRatio) {
 }
 
 bool ShowsHumanHints(const GameState& state) {
-  return state.board.whiteToMove == state.humanIsWhite && state.gameActive != 0;
+  return state.board.whiteToMove == state.humanIsWhite && state.gameActive;
 }
 
 bool ShowsLearnedMarker(const GameState& state) {
-  return ShowsHumanHints(state) && state.showLearnedMove != 0;
+  return ShowsHumanHints(state) && state.showLearnedMove;
 }
 
 void DrawBoardFrame(QImage& target, const GameState& state, std::optional<int> markerSquare,
@@ -206,7 +206,7 @@ void DrawBoardFrame(QImage& target, const GameState& state, std::optional<int> m
 
   painter.setBrush(kBoardGreen);
   Rectangle(painter, 0, 0, 399, 399);
-  if (ShowsHumanHints(state) && state.showLegalMoves != 0) DrawHighlights(painter, state.board);
+  if (ShowsHumanHints(state) && state.showLegalMoves) DrawHighlights(painter, state.board);
   DrawBorder(painter);
   DrawGrid(painter);
   DrawStarPoints(painter);

@@ -17,7 +17,7 @@ inline constexpr int ID_VIEW_LEGAL_MOVES = 32799;
 inline constexpr int ID_VIEW_BEST_MOVE = 32801;
 inline constexpr int ID_APP_ABOUT = 57664;
 // The results book's switch and its record, after the designed learning items.
-inline constexpr int ID_LEARN_RESULTS = 32810;
+inline constexpr int ID_RESULTS_BOOK = 32810;
 inline constexpr int ID_LEARN_RECORD = 32811;
 // Items added to the designed menus.
 inline constexpr int ID_GAME_TAKE_BACK = 32900;

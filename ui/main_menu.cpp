@@ -83,9 +83,9 @@ MainMenu::MainMenu(QMenuBar& bar, CQvReversiView& view, QObject& frame)
   connect(best, &QAction::triggered, &view, &CQvReversiView::ToggleShowLearnedMove);
   connect(read, &QAction::triggered, &view, &CQvReversiView::ToggleUseLearned);
   connect(write, &QAction::triggered, &view, &CQvReversiView::ToggleWriteLearned);
-  QAction* results = AddItem(*learning, tr("勝敗から学ぶ(&K)"), ID_LEARN_RESULTS);
+  QAction* results = AddItem(*learning, tr("勝敗から学ぶ(&K)"), ID_RESULTS_BOOK);
   results->setCheckable(true);
-  connect(results, &QAction::triggered, &view, &CQvReversiView::ToggleLearnResults);
+  connect(results, &QAction::triggered, &view, &CQvReversiView::ToggleResultsBook);
   connect(AddItem(*learning, tr("学習の記録(&L)..."), ID_LEARN_RECORD), &QAction::triggered, this,
           &MainMenu::learningRecordRequested);
 
@@ -130,12 +130,12 @@ void MainMenu::UpdateCommandStates() {
   }
   Action(ID_LEVEL_10)->setChecked(depth == kLearnedLevel);
   Action(ID_LEVEL_10)->setEnabled(idle);
-  Action(ID_LEARN_READ)->setChecked(state.useLearned != 0);
-  Action(ID_LEARN_WRITE)->setChecked(state.writeLearned != 0);
+  Action(ID_LEARN_READ)->setChecked(state.useLearned);
+  Action(ID_LEARN_WRITE)->setChecked(state.writeLearned);
   Action(ID_LEARN_WRITE)->setEnabled(LevelAllowsWritingLearned(depth));
-  Action(ID_LEARN_RESULTS)->setChecked(state.learnResults != 0);
-  Action(ID_VIEW_LEGAL_MOVES)->setChecked(state.showLegalMoves != 0);
-  Action(ID_VIEW_BEST_MOVE)->setChecked(state.showLearnedMove != 0);
+  Action(ID_RESULTS_BOOK)->setChecked(state.useResultsBook);
+  Action(ID_VIEW_LEGAL_MOVES)->setChecked(state.showLegalMoves);
+  Action(ID_VIEW_BEST_MOVE)->setChecked(state.showLearnedMove);
   Action(ID_GAME_TAKE_BACK)->setEnabled(game.CanTakeBack());
   Action(ID_GAME_REDO)->setEnabled(game.CanRedo());
   Action(ID_GAME_RESUME)->setEnabled(view_.CanResumeGame());

@@ -12,7 +12,7 @@ namespace reversi::ui {
 namespace {
 
 constexpr char kShowLastMoveKey[] = "view/showLastMove";
-constexpr char kLearnResultsKey[] = "learning/learnResults";
+constexpr char kResultsBookKey[] = "learning/learnResults";
 constexpr char kShowMoveScoresKey[] = "view/showMoveScores";
 
 }  // namespace
@@ -34,7 +34,7 @@ void RememberPlayerSwitches(CQvReversiView& view, const QString& settingsFile) {
   {
     const SafeSettingsFile settings(settingsFile);
     view.SetShowLastMove(settings.value(kShowLastMoveKey, false).toBool());
-    view.SetLearnResults(settings.value(kLearnResultsKey, false).toBool());
+    view.SetResultsBook(settings.value(kResultsBookKey, false).toBool());
     view.SetShowMoveScores(settings.value(kShowMoveScoresKey, false).toBool());
     refused(settings);
   }
@@ -47,7 +47,7 @@ void RememberPlayerSwitches(CQvReversiView& view, const QString& settingsFile) {
     });
   };
   remember(&CQvReversiView::showLastMoveChanged, kShowLastMoveKey);
-  remember(&CQvReversiView::learnResultsChanged, kLearnResultsKey);
+  remember(&CQvReversiView::resultsBookChanged, kResultsBookKey);
   remember(&CQvReversiView::showMoveScoresChanged, kShowMoveScoresKey);
 }
 

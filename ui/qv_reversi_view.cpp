@@ -24,7 +24,6 @@
 #include "game/results_recorder.h"
 #include "game/saved_game_file.h"
 #include "game/transcript.h"
-#include "learning/headwork_file.h"
 #include "ui/app_identity.h"
 #include "ui/board_geometry.h"
 #include "ui/board_painter.h"
@@ -42,7 +41,7 @@ CQvReversiView::CQvReversiView(LearningStore& store, Searcher& searcher, QWidget
       worker_(searcher),
       game_(*this, store),
       marks_(game_),
-      finishedGamesFile_(FinishedGamesFile(store.directory())),
+      finishedGames_(game_, FinishedGamesFile(store.directory())),
       interruptedGameFile_(InterruptedGameFile(store.directory())) {
   // The designed size to start with; the board grows and shrinks with the window.
   setMinimumSize(kBoardPixels / 2, kBoardPixels / 2);
@@ -51,6 +50,8 @@ CQvReversiView::CQvReversiView(LearningStore& store, Searcher& searcher, QWidget
   // The arrow keys and Return reach the board; nothing is drawn for the focus.
   setFocusPolicy(Qt::StrongFocus);
   game_.AddObserver(marks_);
+  // Before the view, which reads whether the record kept the game.
+  game_.AddObserver(finishedGames_);
   game_.AddObserver(*this);
   connect(&animation_, &FlipAnimation::frameDue, this, &CQvReversiView::ShowFrame);
   connect(&animation_, &FlipAnimation::finished, this, &CQvReversiView::OnAnimationFinished);
@@ -118,10 +119,10 @@ void CQvReversiView::ResumeGame() {
   } else {
     ForgetInterruptedGame(interruptedGameFile_);
   }
-  const bool learnResults = game_.state().learnResults != 0;
+  const bool useResultsBook = game_.state().useResultsBook;
   game_.ResumeGame(*loaded.game);
-  if (learnResults != (game_.state().learnResults != 0))
-    emit learnResultsChanged(game_.state().learnResults != 0);
+  if (useResultsBook != game_.state().useResultsBook)
+    emit resultsBookChanged(game_.state().useResultsBook);
   emit gameStateChanged();
 }
 
@@ -152,7 +153,7 @@ StatusFacts CQvReversiView::statusFacts() const {
   const GameState& state = game_.state();
   StatusFacts facts;
   facts.humanColour = state.HumanColour();
-  facts.gameActive = state.gameActive != 0;
+  facts.gameActive = state.gameActive;
   facts.humanToMove = state.HumanToMove() && !game_.computerBusy();
   facts.thinking = game_.computerBusy();
   facts.blackDiscs = state.board.CountDiscs(kBlack);
@@ -196,14 +197,14 @@ void CQvReversiView::ToggleShowLearnedMove() {
   emit gameStateChanged();
 }
 
-void CQvReversiView::ToggleLearnResults() {
-  game_.ToggleLearnResults();
-  emit learnResultsChanged(game_.state().learnResults != 0);
+void CQvReversiView::ToggleResultsBook() {
+  game_.ToggleResultsBook();
+  emit resultsBookChanged(game_.state().useResultsBook);
   emit gameStateChanged();
 }
 
-void CQvReversiView::SetLearnResults(bool on) {
-  if (on != (game_.state().learnResults != 0)) ToggleLearnResults();
+void CQvReversiView::SetResultsBook(bool on) {
+  if (on != game_.state().useResultsBook) ToggleResultsBook();
 }
 
 void CQvReversiView::ShowNotice(const std::string& text) {
@@ -244,7 +245,7 @@ void CQvReversiView::SetShowLastMove(bool show) {
 
 bool CQvReversiView::CanShowHint() const {
   const GameState& state = game_.state();
-  return state.gameActive != 0 && !game_.computerBusy() && state.HumanToMove() &&
+  return state.gameActive && !game_.computerBusy() && state.HumanToMove() &&
          state.board.HasLegalMove() && !hintSearching_ && !marks_.hint() && !closing_;
 }
 
@@ -348,7 +349,7 @@ void CQvReversiView::DropMoveScores() {
 void CQvReversiView::UpdateMoveScores() {
   const GameState& state = game_.state();
   if (!showMoveScores_ || closing_ || !moveScores_.empty() || scoresThread_.running()) return;
-  if (state.gameActive == 0 || !state.HumanToMove() || game_.computerBusy() ||
+  if (!state.gameActive || !state.HumanToMove() || game_.computerBusy() ||
       !state.board.HasLegalMove()) {
     return;
   }
@@ -378,14 +379,10 @@ void CQvReversiView::OnMoveScores(int generation, const PositionValues& values) 
 
 void CQvReversiView::OnGameOver(const GameOver& over) {
   result_ = over;
-  // Written through the same checked descriptor as the headwork files: never through a
-  // link, never blocking on a pipe. A record that cannot be written is skipped, and the
-  // title says so.
-  const bool kept = AppendToHeadworkFile(
-      finishedGamesFile_, FinishedGameLine(game_.moves(), over.blackDiscs, over.whiteDiscs));
-  if (!kept) {
+  // A record that could not be written is skipped, and the title says so.
+  if (!finishedGames_.lastGameKept()) {
     SetFileNotice(FinishedGamesRefusedTitle(),
-                  "The game was not added to " + finishedGamesFile_.string() +
+                  "The game was not added to " + finishedGames_.file().string() +
                       ": it is not a regular file of one link, or it cannot be written.");
     return;
   }

@@ -14,6 +14,7 @@
 
 #include "engine/search_worker.h"
 #include "engine/searcher.h"
+#include "game/finished_games_record.h"
 #include "game/game.h"
 #include "game/game_host.h"
 #include "game/game_review.h"
@@ -38,8 +39,9 @@ namespace reversi::ui {
 // Beyond the designed frame, the view marks what the game's events tell (the last move,
 // when switched on; a hint, when asked for) and a keyboard cursor, once a key has moved it.
 // The hint is searched on the same worker as the computer's moves, which is idle on the
-// human's turn; any move, take-back or new game drops a hint still being searched. Every
-// finished game is appended to the record of games beside the headwork folder.
+// human's turn; any move, take-back or new game drops a hint still being searched. Its
+// FinishedGamesRecord appends every finished game to the record of games beside the
+// headwork folder.
 class CQvReversiView : public QWidget, public GameHost, public GameObserver {
   Q_OBJECT
 
@@ -68,8 +70,8 @@ class CQvReversiView : public QWidget, public GameHost, public GameObserver {
   void ToggleShowLegalMoves();
   void ToggleShowLearnedMove();
   // The results book's switch.
-  void ToggleLearnResults();
-  void SetLearnResults(bool on);
+  void ToggleResultsBook();
+  void SetResultsBook(bool on);
   void TakeBack();
   void Redo();
   void ToggleShowLastMove();
@@ -119,7 +121,7 @@ class CQvReversiView : public QWidget, public GameHost, public GameObserver {
   std::optional<int> cursor() const {
     return cursorShown_ ? std::optional<int>(cursorSquare_) : std::nullopt;
   }
-  const std::filesystem::path& finishedGamesFile() const { return finishedGamesFile_; }
+  const std::filesystem::path& finishedGamesFile() const { return finishedGames_.file(); }
 
   // Stops the computer for good (sets the stop flag and waits for the worker). Called
   // when the window closes, before anything the worker might reach is destroyed.
@@ -150,7 +152,7 @@ class CQvReversiView : public QWidget, public GameHost, public GameObserver {
   // The last-move switch changed (to be remembered between runs).
   void showLastMoveChanged(bool show);
   // The results book's switch changed (to be remembered between runs).
-  void learnResultsChanged(bool on);
+  void resultsBookChanged(bool on);
   // The added view switches changed (to be remembered between runs).
   void animateMovesChanged(bool on);
   void showStatusLineChanged(bool show);
@@ -191,7 +193,7 @@ class CQvReversiView : public QWidget, public GameHost, public GameObserver {
   QImage markerBitmap_;
   Game game_;
   PlayMarks marks_;
-  std::filesystem::path finishedGamesFile_;
+  FinishedGamesRecord finishedGames_;
   bool closing_ = false;
   bool painted_ = false;
   bool showLastMove_ = false;

@@ -20,7 +20,7 @@ TEST(NearLeafTableTest, KeepsTheTightestBoundsOfExactlyItsKey) {
   EXPECT_FALSE(table.Find(0x81, 0x42, 71, entry));
   EXPECT_FALSE(table.Find(0x42, 0x81, 70, entry));
 
-  table.Store(0x81, 0x42, 70, 4, 127, EndgameTable::Entry::kNoSquare);
+  table.Store(0x81, 0x42, 70, 4, 127, kNoMove);
   ASSERT_TRUE(table.Find(0x81, 0x42, 70, entry));
   EXPECT_EQ(entry.lower, 4);
   EXPECT_EQ(entry.upper, 12);

@@ -27,7 +27,7 @@ int UpperOf(Bitboard key) {
 TEST(TranspositionTableTest, KeepsTheTighterBoundsOfOnePositionAndDepth) {
   TranspositionTable table(4);
   table.Store(1, 2, 5, -10, 30, 17);
-  table.Store(1, 2, 5, -20, 20, TranspositionTable::kNoSquare);
+  table.Store(1, 2, 5, -20, 20, kNoMove);
   TranspositionTable::Entry entry;
   ASSERT_TRUE(table.Find(1, 2, 5, entry));
   EXPECT_EQ(entry.lower, -10);
@@ -36,7 +36,7 @@ TEST(TranspositionTableTest, KeepsTheTighterBoundsOfOnePositionAndDepth) {
   EXPECT_FALSE(table.Find(2, 1, 5, entry));
   table.NewSearch();
   EXPECT_FALSE(table.Find(1, 2, 5, entry));
-  EXPECT_EQ(table.BestSquare(1, 2), TranspositionTable::kNoSquare);
+  EXPECT_EQ(table.BestSquare(1, 2), kNoMove);
 }
 
 // Four threads write and read many positions that share a handful of buckets: every entry

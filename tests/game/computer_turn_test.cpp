@@ -222,7 +222,7 @@ TEST(SynchronousHostTest, PlaysAWholeGame) {
   host.Attach(game);
   game.SetLevel(2);
   game.NewGameAsWhite();
-  while (game.state().gameActive != 0) {
+  while (game.state().gameActive) {
     ASSERT_FALSE(game.computerBusy());
     const Board& board = game.state().board;
     ASSERT_TRUE(game.state().HumanToMove());

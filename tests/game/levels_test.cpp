@@ -77,8 +77,8 @@ TEST(LevelsTest, TheRootDepthFollowsTheMoveCount) {
     fixture.host.search = nullptr;  // the request is only recorded
     if (c.level != 0) game.SetLevel(c.level);
     GameState& state = game.mutable_state();
-    state.gameActive = 1;
-    state.humanIsWhite = 1;  // the computer, black, is to move on the start position
+    state.gameActive = true;
+    state.humanIsWhite = true;  // the computer, black, is to move on the start position
     state.moveCount = c.moveCount;
     game.RunComputerTurn();
     ASSERT_EQ(host.requests.size(), 1u);

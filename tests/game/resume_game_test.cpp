@@ -51,7 +51,7 @@ struct Session {
 
 // The human plays the last legal square until the game ends (or `humanMoves` are played).
 void PlayOn(Game& game, int humanMoves = 64) {
-  for (int n = 0; n < humanMoves && game.state().gameActive != 0; ++n)
+  for (int n = 0; n < humanMoves && game.state().gameActive; ++n)
     game.OnSquareClicked(LastLegalSquare(game.state().board));
 }
 
@@ -75,14 +75,14 @@ TEST_P(ResumeTest, LearnsWhatTheSameGameWithoutABreakLearns) {
   const std::filesystem::path file = InterruptedGameFile(brokenFolder);
 
   Session straight(straightFolder);
-  cut.humanIsWhite != 0 ? straight.game.NewGameAsWhite() : straight.game.NewGameAsBlack();
+  cut.humanIsWhite ? straight.game.NewGameAsWhite() : straight.game.NewGameAsBlack();
   straight.game.SetLevel(7);
   PlayOn(straight.game);
   ASSERT_EQ(straight.game.state().gameActive, 0);
 
   {
     Session first(brokenFolder);
-    cut.humanIsWhite != 0 ? first.game.NewGameAsWhite() : first.game.NewGameAsBlack();
+    cut.humanIsWhite ? first.game.NewGameAsWhite() : first.game.NewGameAsBlack();
     first.game.SetLevel(7);
     PlayOn(first.game, cut.humanMovesBefore);
     if (cut.duringComputerTurn) {

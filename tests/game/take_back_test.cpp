@@ -253,7 +253,7 @@ TEST(TakeBackLearningTest, AGameWithTakeBacksLearnsWhatTheSameGameWithoutThemLea
   straight.game.NewGameAsBlack();
   detoured.game.NewGameAsBlack();
   int turn = 0;
-  while (straight.game.state().gameActive != 0) {
+  while (straight.game.state().gameActive) {
     ASSERT_EQ(detoured.game.state().board, straight.game.state().board);
     const int square = LastLegalSquare(straight.game.state().board);
     const int other = FirstLegalSquare(straight.game.state().board);
@@ -266,9 +266,9 @@ TEST(TakeBackLearningTest, AGameWithTakeBacksLearnsWhatTheSameGameWithoutThemLea
       // Two moves played and both taken back: the first one is played again below.
       const std::size_t movesBefore = detoured.game.moves().size();
       detoured.game.OnSquareClicked(square);
-      if (detoured.game.state().gameActive != 0) {
+      if (detoured.game.state().gameActive) {
         detoured.game.OnSquareClicked(LastLegalSquare(detoured.game.state().board));
-        if (detoured.game.state().gameActive != 0) {
+        if (detoured.game.state().gameActive) {
           detoured.game.TakeBack();
           detoured.game.TakeBack();
           ASSERT_EQ(detoured.game.moves().size(), movesBefore);

@@ -195,11 +195,11 @@ TEST_F(LearnedMoveLookupTest, DamagedFilesNeverGiveAnIllegalMove) {
     GameState& state = game.mutable_state();
     state.board = position;
     state.moveCount = 6;
-    state.gameActive = 1;
+    state.gameActive = true;
     EXPECT_EQ(game.LearnedMoveForHuman(), c.expected);
 
     // The computer plays black: a learned move without a search, or a search.
-    state.humanIsWhite = 1;
+    state.humanIsWhite = true;
     game.RunComputerTurn();
     const int played = c.expected.value_or(FirstLegalSquare(position));
     EXPECT_EQ(host.requests.size(), c.expected ? 0u : 1u);

@@ -28,7 +28,7 @@ using reversi::testing::WriteBytes;
 
 // The square in the reflection of the board in its main diagonal.
 int Transposed(int square) {
-  return square == kBookPass ? kBookPass : SquareNumber(square / 8, square % 8);
+  return square == kNoMove ? kNoMove : SquareNumber(square / 8, square % 8);
 }
 
 std::unique_ptr<ResultsBook> OpenBook(const std::filesystem::path& file,
@@ -148,11 +148,60 @@ TEST(ResultsBookTest, IllegalGamesAreRefusedAndLeaveTheBookAsItWas) {
   illegal.moves[10] = 0;  // a corner is never legal on move 11 of these games
   EXPECT_FALSE(book->RecordGame(illegal));
   BookGame badPass = game;
-  badPass.moves[0] = kBookPass;
+  badPass.moves[0] = kNoMove;
   EXPECT_FALSE(book->RecordGame(badPass));
   EXPECT_EQ(book->Summary().games, 0);
   EXPECT_TRUE(book->RecordGame(game));
   EXPECT_EQ(book->Summary().games, 1);
+}
+
+// The file keeps a pass as the move 64, one past the squares, as it always has; the
+// library hands it out as kNoMove. A conversion missed on one side would store -1, or
+// show the pass twice (played and valued) or not at all.
+TEST(ResultsBookTest, APassIsStoredAsMove64AndReadBackAsNoMove) {
+  BookGame game;
+  std::size_t pass = 0;
+  for (std::uint32_t seed = 1;; ++seed) {
+    ASSERT_LT(seed, 1000u) << "no seeded game with a pass";
+    game = RandomBookGame(seed);
+    const auto found = std::find(game.moves.begin(), game.moves.end(), kNoMove);
+    if (found == game.moves.end()) continue;
+    pass = static_cast<std::size_t>(found - game.moves.begin());
+    break;
+  }
+  TempDir dir;
+  const std::filesystem::path file = dir.path() / kResultsBookName;
+  auto book = OpenBook(file);
+  ASSERT_TRUE(book);
+  ASSERT_TRUE(book->RecordGame(game));
+  const Board before = ReplayBookGame(game)->positions[pass];
+  const BookKey key = MakeBookKey(before, before.MoverColour());
+  ASSERT_TRUE(book->StoreValues({BookValue{key.bytes, kNoMove, 3, false}}, game));
+  const std::vector<BookEntry> entries = book->EntriesAt(key.bytes);
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].move, kNoMove);
+  EXPECT_EQ(entries[0].games, 1);
+
+  SqliteConnection db;
+  ASSERT_EQ(db.Open(file, SQLITE_OPEN_READONLY), SQLITE_OK);
+  SqliteStatement games(db.get(), "SELECT moves FROM games");
+  ASSERT_EQ(games.Step(), SQLITE_ROW);
+  const std::string stored = games.Blob(0);
+  ASSERT_EQ(stored.size(), game.moves.size());
+  EXPECT_EQ(stored[pass], '\x40');
+  long long passRows = 0;
+  long long passValues = 0;
+  long long outside = 0;
+  ASSERT_EQ(db.QueryInt("SELECT count(*) FROM moves WHERE move = 64", passRows), SQLITE_OK);
+  ASSERT_EQ(db.QueryInt("SELECT count(*) FROM alternatives WHERE move = 64", passValues),
+            SQLITE_OK);
+  ASSERT_EQ(db.QueryInt("SELECT (SELECT count(*) FROM moves WHERE move NOT BETWEEN 0 AND 64) +"
+                        " (SELECT count(*) FROM alternatives WHERE move NOT BETWEEN 0 AND 64)",
+                        outside),
+            SQLITE_OK);
+  EXPECT_GE(passRows, 1);
+  EXPECT_EQ(passValues, 1);
+  EXPECT_EQ(outside, 0);
 }
 
 TEST(ResultsBookTest, AKillInTheMiddleOfATransactionLeavesThePreviousGames) {

@@ -158,8 +158,8 @@ class LongPlayTest : public ::testing::Test {
     // As a player would use the menu: the level first (levels 1 to 4 stop writing), then
     // the switches, then the new game.
     game_.SetLevel(plan.level);
-    if ((game_.state().writeLearned != 0) != plan.writeLearned) game_.ToggleWriteLearned();
-    if ((game_.state().useLearned != 0) != plan.useLearned) game_.ToggleUseLearned();
+    if (game_.state().writeLearned != plan.writeLearned) game_.ToggleWriteLearned();
+    if (game_.state().useLearned != plan.useLearned) game_.ToggleUseLearned();
     if (plan.humanIsWhite) {
       game_.NewGameAsWhite();
     } else {
@@ -174,7 +174,7 @@ class LongPlayTest : public ::testing::Test {
       SearchRequest request;
       request.board = state.board;
       request.moveCount = state.moveCount;
-      request.humanIsWhite = state.humanIsWhite == 0 ? 1 : 0;  // the human as the mover
+      request.humanIsWhite = state.humanIsWhite ? 0 : 1;  // the human as the mover
       request.endgameThreshold = 58;
       request.rootDepth = 1;
       const std::atomic<bool> never{false};
@@ -304,9 +304,9 @@ class LongPlayTest : public ::testing::Test {
     state.board = *position;
     state.moveCount = position->CountDiscs(kBlack) + position->CountDiscs(kWhite) - 4;
     state.humanIsWhite = position->MoverColour() == kWhite ? 0 : 1;
-    state.gameActive = 1;
+    state.gameActive = true;
     // The replay must not learn: its moves are no game of the player's.
-    state.writeLearned = 0;
+    state.writeLearned = false;
     replay.RunComputerTurn();
     EXPECT_EQ(host.searchesAtFirstRepaint, 0) << name;
     EXPECT_EQ(replay.state().board.cells[BoardIndexOfSquare(square)], position->MoverColour())

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games for the results book's tests and benchmark: the moves of a seeded random
-// game (passes as kBookPass), with the computer on the colour given.
+// game (passes as kNoMove), with the computer on the colour given.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +17,7 @@ inline BookGame RandomBookGame(std::uint32_t seed, int computerColour = kBlack) 
   game.start = positions.front().board;
   game.computerColour = computerColour;
   for (std::size_t i = 0; i + 1 < positions.size(); ++i) {
-    int move = kBookPass;
+    int move = kNoMove;
     for (int square = 0; square < kSquares; ++square) {
       const int index = BoardIndexOfSquare(square);
       if (positions[i].board.cells[index] == kEmpty &&

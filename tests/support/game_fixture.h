@@ -35,7 +35,7 @@ class GameFixture {
     state.board.whiteToMove = humanIsWhite;
     state.moveCount = moveCount;
     state.humanIsWhite = humanIsWhite;
-    state.gameActive = 1;
+    state.gameActive = true;
   }
 
   void Click(std::string_view square) { game.OnSquareClicked(ParseSquareName(square).value()); }

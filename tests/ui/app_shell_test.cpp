@@ -225,7 +225,7 @@ void AppShellTest::theLastMoveSwitchIsRememberedBetweenRuns() {
   });
   run([](CMainFrame& frame) {
     QVERIFY(!frame.view().showLastMove());
-    QCOMPARE(frame.view().game().state().showLegalMoves, 1);
+    QCOMPARE(frame.view().game().state().showLegalMoves, true);
   });
   QVERIFY(PlayerSettingsFile().endsWith(QStringLiteral("/qvreversi/qvreversi.conf")));
 }

@@ -53,7 +53,7 @@ GameState ActiveGame(const char* picture, int humanIsWhite, int whiteToMove) {
   state.board = BoardFromPicture(picture).value();
   state.board.whiteToMove = whiteToMove;
   state.humanIsWhite = humanIsWhite;
-  state.gameActive = 1;
+  state.gameActive = true;
   return state;
 }
 
@@ -240,14 +240,14 @@ void BoardFrameTest::markerNeedsAValidSquareAndTheHumansTurn() {
   computerToMove.board.whiteToMove = 1;
   QCOMPARE(CountPixels(DrawFrame(computerToMove, 19), QRect(0, 0, 400, 400), kStarYellow), 0);
   GameState ended = humanToMove;
-  ended.gameActive = 0;
+  ended.gameActive = false;
   QCOMPARE(CountPixels(DrawFrame(ended, 19), QRect(0, 0, 400, 400), kStarYellow), 0);
   GameState markerOff = humanToMove;
-  markerOff.showLearnedMove = 0;
+  markerOff.showLearnedMove = false;
   QCOMPARE(CountPixels(DrawFrame(markerOff, 19), QRect(0, 0, 400, 400), kStarYellow), 0);
   // Whether the computer uses learned moves plays no part in the marker.
   GameState notUsing = humanToMove;
-  notUsing.useLearned = 0;
+  notUsing.useLearned = false;
   QVERIFY(CountPixels(DrawFrame(notUsing, 19), QRect(0, 0, 400, 400), kStarYellow) > 0);
 }
 

@@ -133,12 +133,12 @@ void BookNoticesTest::aHealthySettingsFileKeepsItsFormat() {
   MakeFrame(true).CommandAction(ID_VIEW_LAST_MOVE)->trigger();
   QCOMPARE(frame_->windowTitle(), QStringLiteral("Quorvalen for ReversiGame"));
   QCOMPARE(ReadBytes(settingsPath().toStdString()), std::string("[view]\nshowLastMove=true\n"));
-  frame_->CommandAction(ID_LEARN_RESULTS)->trigger();
+  frame_->CommandAction(ID_RESULTS_BOOK)->trigger();
   QCOMPARE(ReadBytes(settingsPath().toStdString()),
            std::string("[learning]\nlearnResults=true\n\n[view]\nshowLastMove=true\n"));
   frame_.reset();
   QVERIFY(MakeFrame(true).view().showLastMove());
-  QCOMPARE(frame_->view().game().state().learnResults, 1);
+  QCOMPARE(frame_->view().game().state().useResultsBook, true);
 }
 
 void BookNoticesTest::aBookSetAsideIsToldInTheTitleWithoutADialog() {
@@ -146,7 +146,7 @@ void BookNoticesTest::aBookSetAsideIsToldInTheTitleWithoutADialog() {
   QCOMPARE(::mkfifo(book().c_str(), 0600), 0);
   WriteBytes(settingsPath().toStdString(), "[learning]\nlearnResults=true\n");
   CMainFrame& frame = MakeFrame(true);
-  QCOMPARE(frame.view().game().state().learnResults, 1);
+  QCOMPARE(frame.view().game().state().useResultsBook, true);
   QVERIFY(QApplication::activeModalWidget() == nullptr);
   QVERIFY2(frame.windowTitle().endsWith(BookNoticeTitle()), qPrintable(frame.windowTitle()));
   QVERIFY(frame.view().fileNoticeDetail().find("named pipe") != std::string::npos);

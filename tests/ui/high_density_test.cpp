@@ -37,7 +37,7 @@ GameState Position() {
     ........
     ........)")
                     .value();
-  state.gameActive = 1;
+  state.gameActive = true;
   return state;
 }
 

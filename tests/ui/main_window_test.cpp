@@ -205,11 +205,11 @@ void MainWindowTest::menuStatesAtStartAndAfterLevels() {
   const QImage before = frame.view().backBuffer();
   frame.CommandAction(ID_LEARN_READ)->trigger();
   QVERIFY(!frame.CommandAction(ID_LEARN_READ)->isChecked());
-  QCOMPARE(frame.view().game().state().useLearned, 0);
+  QCOMPARE(frame.view().game().state().useLearned, false);
   QCOMPARE(frame.view().backBuffer(), before);
   frame.CommandAction(ID_LEARN_WRITE)->trigger();
   QVERIFY(!write->isChecked());
-  QCOMPARE(frame.view().game().state().writeLearned, 0);
+  QCOMPARE(frame.view().game().state().writeLearned, false);
 }
 
 void MainWindowTest::menuGreysGameCommandsWhileTheComputerThinks() {
@@ -237,7 +237,7 @@ void MainWindowTest::menuGreysGameCommandsWhileTheComputerThinks() {
 
   // The hint toggles still work while the computer thinks, without hints on its turn.
   frame.CommandAction(ID_VIEW_LEGAL_MOVES)->trigger();
-  QCOMPARE(frame.view().game().state().showLegalMoves, 0);
+  QCOMPARE(frame.view().game().state().showLegalMoves, false);
   QVERIFY(!frame.CommandAction(ID_VIEW_LEGAL_MOVES)->isChecked());
 
   frame.close();
@@ -444,7 +444,7 @@ void MainWindowTest::aSecondWindowOnOneFolderSaysSoInItsTitleAndLearnsNothing() 
   PlayToTheEnd(second.view());
   QCOMPARE(closer.seen.size(), size_t{1});
   QCOMPARE(logs(), logsOfFirst);
-  QVERIFY(second.view().game().state().writeLearned != 0);
+  QVERIFY(second.view().game().state().writeLearned);
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     const std::string name = entry.path().filename().string();
     QVERIFY2(name == "b_log" || name == "w_log" || name == ".lock", name.c_str());

@@ -76,7 +76,7 @@ void SetUpPosition(CQvReversiView& view, const char* picture, int moveCount, int
   state.board = reversi::testing::Picture(picture, humanIsWhite);
   state.moveCount = moveCount;
   state.humanIsWhite = humanIsWhite;
-  state.gameActive = 1;
+  state.gameActive = true;
 }
 
 }  // namespace
@@ -165,7 +165,7 @@ void PlayerComfortsTest::passesAreToldInTheTitleAndTheMarkerStays() {
   QCOMPARE(frame.windowTitle(), QStringLiteral("Quorvalen for ReversiGame"));
   Click(view, Square(click.toUtf8().constData()));
   QTRY_VERIFY_WITH_TIMEOUT(!view.game().computerBusy(), 10000);
-  QCOMPARE(view.game().state().gameActive, 1);
+  QCOMPARE(view.game().state().gameActive, true);
   const int square = Square(marked.toUtf8().constData());
   QCOMPARE(view.backBuffer().pixelColor(Centre(square)), kLastMoveDot);
   QCOMPARE(frame.windowTitle(), QStringLiteral("Quorvalen for ReversiGame") + notice);
@@ -235,7 +235,7 @@ void PlayerComfortsTest::keyboardMovesEqualClicks() {
   QCOMPARE(keys.backBuffer().pixelColor(QPoint(3 * 50 + 2, 3 * 50 + 24)), kCursorFrame);
   QVERIFY(DifferOnlyIn(keys.backBuffer(), DesignedFrame(keys), Square("d4")));
 
-  for (int move = 0; move < 6 && mouse.game().state().gameActive != 0; ++move) {
+  for (int move = 0; move < 6 && mouse.game().state().gameActive; ++move) {
     const int target = reversi::testing::LastLegalSquare(mouse.game().state().board);
     Click(mouse, target);
     for (int steps = 0; keys.cursor() != target && steps < 16; ++steps) {

@@ -429,7 +429,7 @@ void ReadablePlayTest::anInterruptedGameIsKeptAndResumed() {
   QVERIFY(resume->isEnabled());
   resume->trigger();
   QCOMPARE(view.game().state().board, board);
-  QCOMPARE(view.game().state().humanIsWhite, 1);
+  QCOMPARE(view.game().state().humanIsWhite, true);
   QCOMPARE(view.game().settings().searchDepth, 7);
   QVERIFY(frame.CommandAction(LevelCommand(7))->isChecked());
   QCOMPARE(reversi::testing::ReadBytes(dir_->path() / "headwork" / "b_log"), blackLog);
@@ -458,7 +458,7 @@ void ReadablePlayTest::aDamagedKeptGameIsSetAsideWithAMessage() {
   QVERIFY(!std::filesystem::exists(file));
   QCOMPARE(reversi::testing::ReadBytes(file.string() + ".damaged"),
            std::string("QvReversi interrupted game 1\nhuman purple\n"));
-  QCOMPARE(frame.view().game().state().gameActive, 0);
+  QCOMPARE(frame.view().game().state().gameActive, false);
   QVERIFY(!resume->isEnabled());
 }
 

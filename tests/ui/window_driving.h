@@ -63,13 +63,13 @@ inline bool ClickFirstLegalSquare(CQvReversiView& view) {
 // Plays the human's side with the mouse until the game is over.
 inline void PlayToTheEnd(CQvReversiView& view) {
   const Game& game = view.game();
-  for (int turn = 0; turn < 100 && game.state().gameActive != 0; ++turn) {
+  for (int turn = 0; turn < 100 && game.state().gameActive; ++turn) {
     QTRY_VERIFY_WITH_TIMEOUT(!game.computerBusy(), 10000);
-    if (game.state().gameActive == 0) break;
+    if (!game.state().gameActive) break;
     QVERIFY(ClickFirstLegalSquare(view));
   }
   QTRY_VERIFY_WITH_TIMEOUT(!game.computerBusy(), 10000);
-  QCOMPARE(game.state().gameActive, 0);
+  QCOMPARE(game.state().gameActive, false);
 }
 
 }  // namespace reversi::ui

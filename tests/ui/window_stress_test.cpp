@@ -112,9 +112,9 @@ void WindowStressTest::clicksWhileTheComputerThinksChangeNothing() {
   frame.CommandAction(ID_GAME_START_BLACK)->trigger();
   std::mt19937 random(5);
   const Game& game = view.game();
-  for (int turn = 0; turn < 64 && game.state().gameActive != 0; ++turn) {
+  for (int turn = 0; turn < 64 && game.state().gameActive; ++turn) {
     QTRY_VERIFY_WITH_TIMEOUT(!game.computerBusy(), 10000);
-    if (game.state().gameActive == 0) break;
+    if (!game.state().gameActive) break;
     int legal = -1;
     for (int square = kSquares - 1; square >= 0; --square) {
       if (game.state().board.IsLegalSquare(square)) legal = square;
@@ -123,7 +123,7 @@ void WindowStressTest::clicksWhileTheComputerThinksChangeNothing() {
     const int movesBefore = game.state().moveCount;
     QTest::mouseClick(&view, Qt::LeftButton, {}, CentreOf(legal));
     QCOMPARE(game.state().moveCount, movesBefore + 1);
-    if (game.state().gameActive == 0) break;
+    if (!game.state().gameActive) break;
     QVERIFY(game.computerBusy());
     const Board whileBusy = game.state().board;
     for (int square = 0; square < kSquares; ++square) {
@@ -133,7 +133,7 @@ void WindowStressTest::clicksWhileTheComputerThinksChangeNothing() {
     QCOMPARE(game.state().board, whileBusy);
   }
   QTRY_VERIFY_WITH_TIMEOUT(!game.computerBusy(), 10000);
-  QCOMPARE(game.state().gameActive, 0);
+  QCOMPARE(game.state().gameActive, false);
   QCOMPARE(closer.seen, 1);
   reversi::testing::LoggedGame logged;
   QVERIFY(reversi::testing::RebuildGameFromLogs(Store(), logged));
@@ -178,7 +178,7 @@ void WindowStressTest::aNewGameChosenTwiceQuicklyStartsOneGame() {
   frame.CommandAction(ID_GAME_START_BLACK)->trigger();
   QTRY_VERIFY_WITH_TIMEOUT(!game.computerBusy(), 10000);
   QCOMPARE(searches.load(), 2);
-  QCOMPARE(game.state().humanIsWhite, 1);
+  QCOMPARE(game.state().humanIsWhite, true);
   QCOMPARE(game.state().moveCount, 1);
 }
 
@@ -192,9 +192,9 @@ void WindowStressTest::closingDuringTheResultBoxStillLearns() {
   CQvReversiView& view = frame.view();
   frame.CommandAction(ID_GAME_START_BLACK)->trigger();
   const Game& game = view.game();
-  for (int turn = 0; turn < 64 && game.state().gameActive != 0 && !view.closing(); ++turn) {
+  for (int turn = 0; turn < 64 && game.state().gameActive && !view.closing(); ++turn) {
     QTRY_VERIFY_WITH_TIMEOUT(!game.computerBusy() || view.closing(), 10000);
-    if (game.state().gameActive == 0 || view.closing()) break;
+    if (!game.state().gameActive || view.closing()) break;
     for (int square = 0; square < kSquares; ++square) {
       if (game.state().board.IsLegalSquare(square)) {
         QTest::mouseClick(&view, Qt::LeftButton, {}, CentreOf(square));
@@ -207,7 +207,7 @@ void WindowStressTest::closingDuringTheResultBoxStillLearns() {
   QTest::qWait(50);
   QVERIFY(view.closing());
   QCOMPARE(searches.load(), searchesAtClose);
-  QCOMPARE(game.state().gameActive, 0);
+  QCOMPARE(game.state().gameActive, false);
   const auto learned = reversi::testing::LearnedFiles(Store());
   QVERIFY(!learned.empty());
   for (const auto& [name, contents] : learned) {
@@ -227,9 +227,9 @@ void WindowStressTest::closingDuringALevelNineTurnKeepsWhatWasLearned() {
     quick.CommandAction(ID_GAME_START_BLACK)->trigger();
     CQvReversiView& view = quick.view();
     const Game& game = view.game();
-    for (int turn = 0; turn < 64 && game.state().gameActive != 0; ++turn) {
+    for (int turn = 0; turn < 64 && game.state().gameActive; ++turn) {
       QTRY_VERIFY_WITH_TIMEOUT(!game.computerBusy(), 10000);
-      if (game.state().gameActive == 0) break;
+      if (!game.state().gameActive) break;
       for (int square = kSquares - 1; square >= 0; --square) {
         if (game.state().board.IsLegalSquare(square)) {
           QTest::mouseClick(&view, Qt::LeftButton, {}, CentreOf(square));
@@ -249,7 +249,7 @@ void WindowStressTest::closingDuringALevelNineTurnKeepsWhatWasLearned() {
   frame.CommandAction(LevelCommand(9))->trigger();
   // Learned moves off, so that the computer has to search.
   frame.CommandAction(ID_LEARN_READ)->trigger();
-  QCOMPARE(frame.view().game().state().useLearned, 0);
+  QCOMPARE(frame.view().game().state().useLearned, false);
   frame.CommandAction(ID_GAME_START_BLACK)->trigger();
   CQvReversiView& view = frame.view();
   QTest::mouseClick(&view, Qt::LeftButton, {}, CentreOf(19));  // d3

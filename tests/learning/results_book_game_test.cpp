@@ -78,11 +78,11 @@ long long BookGames(const std::filesystem::path& directory) {
   return book ? book->Summary().games : -1;
 }
 
-TEST(ResultsLearningGameTest, ALostLineIsNeverRepeated) {
+TEST(ResultsBookGameTest, ALostLineIsNeverRepeated) {
   TempDir dir;
   HeadlessGame headless(dir.path());
   headless.game().SetLevel(1);
-  headless.game().ToggleLearnResults();
+  headless.game().ToggleResultsBook();
   std::set<std::vector<int>> lostLines;
   int losses = 0;
   for (int number = 0; number < kGames; ++number) {
@@ -98,7 +98,7 @@ TEST(ResultsLearningGameTest, ALostLineIsNeverRepeated) {
   EXPECT_EQ(BookGames(dir.path()), kGames);
 }
 
-TEST(ResultsLearningGameTest, SwitchedOffTheBookIsNeitherReadNorWritten) {
+TEST(ResultsBookGameTest, SwitchedOffTheBookIsNeitherReadNorWritten) {
   TempDir dir;
   HeadlessGame headless(dir.path());
   headless.game().SetLevel(1);
@@ -106,31 +106,31 @@ TEST(ResultsLearningGameTest, SwitchedOffTheBookIsNeitherReadNorWritten) {
   const std::vector<int> unlearned = Moves(headless.game());
   EXPECT_FALSE(std::filesystem::exists(dir.path() / kResultsBookName));
 
-  headless.game().ToggleLearnResults();
+  headless.game().ToggleResultsBook();
   PlayGame(headless, false);
   ASSERT_TRUE(ComputerLost(headless.game())) << "the book begins with a loss to avoid";
   EXPECT_EQ(Moves(headless.game()), unlearned) << "an empty book changes no move";
-  headless.game().ToggleLearnResults();
+  headless.game().ToggleResultsBook();
   PlayGame(headless, false);
   EXPECT_EQ(Moves(headless.game()), unlearned) << "the lost line again: the book is off";
   EXPECT_EQ(BookGames(dir.path()), 1);
-  headless.game().ToggleLearnResults();
+  headless.game().ToggleResultsBook();
   PlayGame(headless, false);
   EXPECT_NE(Moves(headless.game()), unlearned);
 }
 
-TEST(ResultsLearningGameTest, ASecondGameReadsTheBookButNeverWritesIt) {
+TEST(ResultsBookGameTest, ASecondGameReadsTheBookButNeverWritesIt) {
   TempDir dir;
   HeadlessGame holder(dir.path());
   holder.game().SetLevel(1);
-  holder.game().ToggleLearnResults();
+  holder.game().ToggleResultsBook();
   PlayGame(holder, false);
   ASSERT_TRUE(ComputerLost(holder.game()));
   const std::vector<int> lost = Moves(holder.game());
 
   HeadlessGame second(dir.path());
   second.game().SetLevel(1);
-  second.game().ToggleLearnResults();
+  second.game().ToggleResultsBook();
   ASSERT_TRUE(second.store().heldByAnotherGame());
   const std::string bytes = ReadBytes(dir.path() / kResultsBookName);
   PlayGame(second, false);
@@ -139,13 +139,13 @@ TEST(ResultsLearningGameTest, ASecondGameReadsTheBookButNeverWritesIt) {
   EXPECT_EQ(BookGames(dir.path()), 1);
 }
 
-TEST(ResultsLearningGameTest, AFileThatIsNoBookIsSetAsideAndPlayGoesOn) {
+TEST(ResultsBookGameTest, AFileThatIsNoBookIsSetAsideAndPlayGoesOn) {
   TempDir dir;
   std::filesystem::create_directory(dir.path());
   WriteBytes(dir.path() / kResultsBookName, "not a database at all, just some text\n");
   HeadlessGame headless(dir.path());
   headless.game().SetLevel(1);
-  headless.game().ToggleLearnResults();
+  headless.game().ToggleResultsBook();
   ASSERT_EQ(headless.host().notices.size(), 1u);
   EXPECT_NE(headless.host().notices[0].find("moved to"), std::string::npos);
   EXPECT_EQ(ReadBytes(dir.path() / (std::string(kResultsBookName) + ".set-aside-1")),
@@ -155,11 +155,11 @@ TEST(ResultsLearningGameTest, AFileThatIsNoBookIsSetAsideAndPlayGoesOn) {
   EXPECT_EQ(BookGames(dir.path()), 1);
 }
 
-TEST(ResultsLearningGameTest, TheBookRecordsTheGameAsItFinallyStands) {
+TEST(ResultsBookGameTest, TheBookRecordsTheGameAsItFinallyStands) {
   TempDir dir;
   HeadlessGame headless(dir.path());
   headless.game().SetLevel(1);
-  headless.game().ToggleLearnResults();
+  headless.game().ToggleResultsBook();
   headless.game().NewGameAsBlack();
   ASSERT_TRUE(headless.Click(GreedySquare));
   const Board position = headless.game().state().board;
@@ -183,15 +183,15 @@ TEST(ResultsLearningGameTest, TheBookRecordsTheGameAsItFinallyStands) {
 
 // Passes are no moves of the game's record; the book puts them back where the same side
 // moved twice.
-TEST(ResultsLearningGameTest, ABookGameHasItsPassesBack) {
+TEST(ResultsBookGameTest, ABookGameHasItsPassesBack) {
   for (std::uint32_t seed = 1;; ++seed) {
     ASSERT_LT(seed, 2000u) << "no random game with a pass";
     const BookGame game = RandomBookGame(seed, kWhite);
-    if (std::count(game.moves.begin(), game.moves.end(), kBookPass) == 0) continue;
+    if (std::count(game.moves.begin(), game.moves.end(), kNoMove) == 0) continue;
     std::vector<PlayedMove> moves;
     Board board = game.start;
     for (const int move : game.moves) {
-      if (move == kBookPass) {
+      if (move == kNoMove) {
         board.ToggleSideToMove();
         continue;
       }
@@ -201,7 +201,7 @@ TEST(ResultsLearningGameTest, ABookGameHasItsPassesBack) {
     const BookGame rebuilt = BookGameOf(moves, kWhite);
     // A pass at the very end is no part of the game's record.
     std::vector<int> expected = game.moves;
-    while (!expected.empty() && expected.back() == kBookPass)
+    while (!expected.empty() && expected.back() == kNoMove)
       expected.pop_back();
     EXPECT_EQ(rebuilt.moves, expected) << "seed " << seed;
     EXPECT_EQ(rebuilt.start, game.start);

@@ -66,29 +66,29 @@ void LearningResultsTest::learningMenuEndsWithTheResultsItems() {
     texts << item->text();
   QCOMPARE(texts, QStringList({"棋譜取り込み(&R)", "棋譜書き出し(&W)", "勝敗から学ぶ(&K)",
                                "学習の記録(&L)..."}));
-  QAction* results = frame.CommandAction(ID_LEARN_RESULTS);
+  QAction* results = frame.CommandAction(ID_RESULTS_BOOK);
   QVERIFY(results->isCheckable());
   QVERIFY(!results->isChecked());
-  QCOMPARE(frame.view().game().state().learnResults, 0);
+  QCOMPARE(frame.view().game().state().useResultsBook, false);
   QVERIFY(!frame.CommandAction(ID_LEARN_RECORD)->isCheckable());
   QVERIFY(!std::filesystem::exists(dir_->path() / "headwork" / kResultsBookName));
 }
 
 void LearningResultsTest::switchIsRememberedBetweenRuns() {
-  StartFrame().CommandAction(ID_LEARN_RESULTS)->trigger();
-  QVERIFY(frame_->CommandAction(ID_LEARN_RESULTS)->isChecked());
-  QCOMPARE(frame_->view().game().state().learnResults, 1);
+  StartFrame().CommandAction(ID_RESULTS_BOOK)->trigger();
+  QVERIFY(frame_->CommandAction(ID_RESULTS_BOOK)->isChecked());
+  QCOMPARE(frame_->view().game().state().useResultsBook, true);
   QVERIFY(std::filesystem::exists(dir_->path() / "headwork" / kResultsBookName));
   frame_.reset();
 
   CMainFrame& again = StartFrame();
-  QVERIFY(again.CommandAction(ID_LEARN_RESULTS)->isChecked());
-  QCOMPARE(again.view().game().state().learnResults, 1);
+  QVERIFY(again.CommandAction(ID_RESULTS_BOOK)->isChecked());
+  QCOMPARE(again.view().game().state().useResultsBook, true);
   // The designed switches start at their defaults whatever this one remembers.
   QVERIFY(again.CommandAction(ID_LEARN_READ)->isChecked());
-  again.CommandAction(ID_LEARN_RESULTS)->trigger();
+  again.CommandAction(ID_RESULTS_BOOK)->trigger();
   frame_.reset();
-  QVERIFY(!StartFrame().CommandAction(ID_LEARN_RESULTS)->isChecked());
+  QVERIFY(!StartFrame().CommandAction(ID_RESULTS_BOOK)->isChecked());
 }
 
 void LearningResultsTest::recordShowsTheGamesAndTheWinRate() {
@@ -147,4 +147,4 @@ void LearningResultsTest::recordShowsTheGamesAndTheWinRate() {
 }  // namespace reversi::ui
 
 QTEST_MAIN(reversi::ui::LearningResultsTest)
-#include "learning_results_test.moc"
+#include "results_book_switch_test.moc"

@@ -9,9 +9,9 @@
 
 namespace reversi {
 
-void Game::ToggleLearnResults() {
-  state_.learnResults = state_.learnResults == 0 ? 1 : 0;
-  if (state_.learnResults != 0) {
+void Game::ToggleResultsBook() {
+  state_.useResultsBook = !state_.useResultsBook;
+  if (state_.useResultsBook) {
     OpenResultsBook();
   } else {
     store_.results().Close();
