@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <thread>
 
+#include "core/result_tally.h"
+
 namespace reversi {
 namespace {
 
@@ -164,10 +166,6 @@ std::optional<int> BestDeviation(const std::vector<BookEntry>& entries) {
     if (deviation && (!best || *deviation > *best)) best = deviation;
   }
   return best;
-}
-
-int WinDrawLoss(int discDifference) {
-  return discDifference > 0 ? 0 : discDifference == 0 ? 1 : 2;
 }
 
 }  // namespace
@@ -470,9 +468,11 @@ bool ResultsBook::AddGameRows(const BookGame& game, const ReplayedGame& replayed
     const int mover = position.MoverColour();
     const BookKey key = MakeBookKey(position, mover);
     const int result = mover * replayed.blackMinusWhite;
-    const int outcome = WinDrawLoss(result);
+    // This game's share of the entry's won, drawn and lost columns.
+    ResultTally outcome;
+    outcome.Add(result);
     addMove.BindBlob(1, key.bytes).Bind(2, BookMoveOf(key, game.moves[i]));
-    addMove.Bind(3, outcome == 0).Bind(4, outcome == 1).Bind(5, outcome == 2).Bind(6, result);
+    addMove.Bind(3, outcome.won).Bind(4, outcome.drawn).Bind(5, outcome.lost).Bind(6, result);
     if (Check(addMove.Step()) != SQLITE_DONE) return false;
   }
   return true;

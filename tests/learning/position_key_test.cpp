@@ -161,5 +161,39 @@ TEST(PositionKeyTest, PositionFromKeyDigitsReadsOnlyWellFormedLines) {
   }
 }
 
+// A learned-move file is told from the folder's other files by its name alone: the key's
+// alphabet, digits and upper-case letters. Every key the game makes passes.
+TEST(PositionKeyTest, KeyNamesAreTheBase36Alphabet) {
+  const struct {
+    const char* name;
+    bool key;
+  } cases[] = {
+      {"XO6711I65SX3PALV6VEYY0AO", true},
+      {"A", true},
+      {"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ", true},
+      {"", false},
+      {"xo6711i65sx3palv6veyy0ao", false},
+      {"XO67a", false},
+      {"w_log", false},
+      {"b_log", false},
+      {".lock", false},
+      {"results.db", false},
+      {"XO67 ", false},
+      {".XO67.tmp-0123456789abcdef", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(IsPositionKeyName(c.name), c.key) << '"' << c.name << '"';
+
+  std::mt19937 random(99);
+  std::uniform_int_distribution<int> colour(-1, 1);
+  for (int trial = 0; trial < 50; ++trial) {
+    Board board;
+    for (int& cell : board.cells)
+      cell = colour(random);
+    EXPECT_TRUE(IsPositionKeyName(PositionKey(board, kWhite)));
+    EXPECT_TRUE(IsPositionKeyName(PositionKey(board, kBlack)));
+  }
+}
+
 }  // namespace
 }  // namespace reversi

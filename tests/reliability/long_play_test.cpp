@@ -60,13 +60,6 @@ int EnvInt(const char* name, int fallback) {
   return std::atoi(text);
 }
 
-// In square-number order.
-std::vector<int> LegalSquares(const Board& board) {
-  std::vector<int> squares = board.LegalSquares();
-  std::sort(squares.begin(), squares.end());
-  return squares;
-}
-
 // The game's own host for headless play, with every repaint audited.
 class AuditedHost : public SynchronousHost {
  public:
@@ -98,7 +91,7 @@ class ReplayHost : public GameHost {
   void ScheduleComputerTurn() override { game_->RunComputerTurn(); }
   void RequestSearch(const SearchRequest& request) override {
     ++searches;
-    const std::vector<int> legal = LegalSquares(request.board);
+    const std::vector<int> legal = LegalSquaresByNumber(request.board);
     game_->OnSearchResult(legal.empty() ? kNoMove : legal.front());
   }
 
@@ -180,7 +173,7 @@ class LongPlayTest : public ::testing::Test {
       const std::atomic<bool> never{false};
       return humanSearch_.Search(request, never).square;
     }
-    const std::vector<int> legal = LegalSquares(state.board);
+    const std::vector<int> legal = LegalSquaresByNumber(state.board);
     return legal.empty() ? kNoMove
                          : legal[static_cast<std::size_t>(Below(static_cast<int>(legal.size())))];
   }
