@@ -34,12 +34,14 @@
 #include "tests/support/learned_file_check.h"
 #include "tests/support/learning_files.h"
 #include "tests/support/move_audit.h"
+#include "tests/support/slow_build.h"
 #include "tests/support/temp_dir.h"
 
 namespace reversi {
 namespace {
 
 using testing::FilesAfterLearning;
+using testing::kSlowBuild;
 using testing::LearnedFileFault;
 using testing::LoggedGame;
 using testing::MoveAudit;
@@ -48,11 +50,7 @@ using testing::RebuildGameFromLogs;
 using testing::SplitLines;
 using testing::TempDir;
 
-#ifdef REVERSI_SLOW_BUILD
-constexpr int kShortRunGames = 10;
-#else
-constexpr int kShortRunGames = 40;
-#endif
+constexpr int kShortRunGames = kSlowBuild ? 10 : 40;
 
 int EnvInt(const char* name, int fallback) {
   const char* text = std::getenv(name);

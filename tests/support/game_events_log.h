@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The events a game told, written as short lines in order, for tests to compare:
-// "new", "X d3 human" / "O c3 search" / "O a1 learned", "pass X", "over win 40-24",
-// "back 2", "redo 2".
+// "new", "X d3 human" / "O c3 search" / "O a1 learned" / "O f4 book", "pass X",
+// "over win 40-24", "back 2", "redo 2".
 #pragma once
 
 #include <string>
@@ -18,9 +18,8 @@ class GameEventsLog : public GameObserver {
 
   void OnNewGame() override { lines.push_back("new"); }
   void OnMovePlayed(const MovePlayed& move) override {
-    static constexpr const char* kOrigins[] = {"human", "learned", "search"};
     lines.push_back(Colour(move.colour) + " " + SquareName(move.square) + " " +
-                    kOrigins[static_cast<int>(move.origin)]);
+                    OriginName(move.origin));
   }
   void OnPass(int colour) override { lines.push_back("pass " + Colour(colour)); }
   void OnGameOver(const GameOver& over) override {
@@ -35,6 +34,21 @@ class GameEventsLog : public GameObserver {
 
  private:
   static std::string Colour(int colour) { return colour == kBlack ? "X" : "O"; }
+  // A switch, not a table: an origin added later is a compiler warning, never a read past
+  // the table's end.
+  static const char* OriginName(MoveOrigin origin) {
+    switch (origin) {
+      case MoveOrigin::kHuman:
+        return "human";
+      case MoveOrigin::kLearned:
+        return "learned";
+      case MoveOrigin::kSearch:
+        return "search";
+      case MoveOrigin::kResultsBook:
+        return "book";
+    }
+    return "?";
+  }
 };
 
 }  // namespace reversi::testing
