@@ -19,10 +19,10 @@ std::vector<double> WinRatePoints(const std::vector<int>& results, int block) {
   std::vector<double> points;
   for (std::size_t first = 0; first < results.size(); first += static_cast<std::size_t>(block)) {
     const std::size_t end = std::min(results.size(), first + static_cast<std::size_t>(block));
-    ResultTally block;
+    ResultTally tally;
     for (std::size_t i = first; i < end; ++i)
-      block.Add(results[i]);
-    points.push_back(static_cast<double>(block.won) / static_cast<double>(block.games()));
+      tally.Add(results[i]);
+    points.push_back(static_cast<double>(tally.won) / static_cast<double>(tally.games()));
   }
   return points;
 }
