@@ -7,10 +7,6 @@
 namespace reversi {
 
 struct ResultTally {
-  int won = 0;
-  int drawn = 0;
-  int lost = 0;
-
   void Add(int discDifference) {
     if (discDifference > 0) {
       ++won;
@@ -21,6 +17,10 @@ struct ResultTally {
     }
   }
   int games() const { return won + drawn + lost; }
+
+  int won = 0;
+  int drawn = 0;
+  int lost = 0;
 };
 
 }  // namespace reversi

@@ -121,8 +121,8 @@ TEST(PositionKeyTest, ReverseString) {
   }
 }
 
-// Random positions: every key converts back to its digit string, has no leading zero, and
-// differs from the key of the same board with the other colour to move.
+// Random positions: every key is a key name, converts back to its digit string, has no
+// leading zero, and differs from the key of the same board with the other colour to move.
 TEST(PositionKeyTest, KeysAreOneToOne) {
   std::mt19937 random(12345);
   std::uniform_int_distribution<int> colour(-1, 1);
@@ -134,6 +134,7 @@ TEST(PositionKeyTest, KeysAreOneToOne) {
       const std::string digits = KeyDigitString(board, toMove);
       const std::string key = PositionKey(board, toMove);
       ASSERT_FALSE(key.empty());
+      EXPECT_TRUE(IsPositionKeyName(key)) << key;
       EXPECT_NE(key[0], '0');
       EXPECT_LE(key.size(), static_cast<size_t>(kMaxPositionKeyLength));
       EXPECT_EQ(DecimalOfBase36(key, digits.size()), digits);
@@ -162,37 +163,13 @@ TEST(PositionKeyTest, PositionFromKeyDigitsReadsOnlyWellFormedLines) {
 }
 
 // A learned-move file is told from the folder's other files by its name alone: the key's
-// alphabet, digits and upper-case letters. Every key the game makes passes.
+// alphabet, digits and upper-case letters (every key the game makes passes: above).
 TEST(PositionKeyTest, KeyNamesAreTheBase36Alphabet) {
-  const struct {
-    const char* name;
-    bool key;
-  } cases[] = {
-      {"XO6711I65SX3PALV6VEYY0AO", true},
-      {"A", true},
-      {"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ", true},
-      {"", false},
-      {"xo6711i65sx3palv6veyy0ao", false},
-      {"XO67a", false},
-      {"w_log", false},
-      {"b_log", false},
-      {".lock", false},
-      {"results.db", false},
-      {"XO67 ", false},
-      {".XO67.tmp-0123456789abcdef", false},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(IsPositionKeyName(c.name), c.key) << '"' << c.name << '"';
-
-  std::mt19937 random(99);
-  std::uniform_int_distribution<int> colour(-1, 1);
-  for (int trial = 0; trial < 50; ++trial) {
-    Board board;
-    for (int& cell : board.cells)
-      cell = colour(random);
-    EXPECT_TRUE(IsPositionKeyName(PositionKey(board, kWhite)));
-    EXPECT_TRUE(IsPositionKeyName(PositionKey(board, kBlack)));
-  }
+  for (const char* name : {"XO6711I65SX3PALV6VEYY0AO", "A", "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"})
+    EXPECT_TRUE(IsPositionKeyName(name)) << name;
+  for (const char* name : {"", "xo6711i65sx3palv6veyy0ao", "XO67a", "w_log", "b_log", ".lock",
+                           "results.db", "XO67 ", ".XO67.tmp-0123456789abcdef"})
+    EXPECT_FALSE(IsPositionKeyName(name)) << '"' << name << '"';
 }
 
 }  // namespace

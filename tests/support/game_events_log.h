@@ -4,6 +4,8 @@
 // "over win 40-24", "back 2", "redo 2".
 #pragma once
 
+#include <cstddef>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -34,20 +36,11 @@ class GameEventsLog : public GameObserver {
 
  private:
   static std::string Colour(int colour) { return colour == kBlack ? "X" : "O"; }
-  // A switch, not a table: an origin added later is a compiler warning, never a read past
-  // the table's end.
+  // An origin past the table (one added later) shows as "?", never a read past its end.
   static const char* OriginName(MoveOrigin origin) {
-    switch (origin) {
-      case MoveOrigin::kHuman:
-        return "human";
-      case MoveOrigin::kLearned:
-        return "learned";
-      case MoveOrigin::kSearch:
-        return "search";
-      case MoveOrigin::kResultsBook:
-        return "book";
-    }
-    return "?";
+    static constexpr const char* kOrigins[] = {"human", "learned", "search", "book"};
+    const auto index = static_cast<std::size_t>(origin);
+    return index < std::size(kOrigins) ? kOrigins[index] : "?";
   }
 };
 
