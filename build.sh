@@ -18,9 +18,10 @@ PLAYER_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-tools-dev qt
 # and file, with which it finds the binaries.
 PACKAGE_PACKAGES=(dpkg-dev file)
 # What `test` and `fuzz` add: GoogleTest, Clang with its sanitizer and fuzzer runtimes, the
-# validators of the desktop entry and the metainfo, lintian, and man for the manual pages.
+# validators of the desktop entry and the metainfo, lintian, man for the manual pages, and
+# clang-format, which checks the sources' layout.
 TEST_PACKAGES=(libgtest-dev libgmock-dev clang libclang-rt-14-dev desktop-file-utils appstream
-               lintian man-db)
+               lintian man-db clang-format)
 
 # install_missing_packages PACKAGE...: installs those not installed yet.
 install_missing_packages() {

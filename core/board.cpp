@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/board.h"
 
+#include "core/colour_code.h"
+
 namespace reversi {
 
 void InitMoveRecord(MoveRecord& record, int x, int y) {
@@ -25,6 +27,14 @@ std::vector<int> Board::LegalSquares() const {
     for (int y = 0; y < 8; ++y) {
       if (IsLegalMove(x, y) == 1) squares.push_back(SquareNumber(x, y));
     }
+  }
+  return squares;
+}
+
+std::vector<int> LegalSquaresByNumber(const Board& board) {
+  std::vector<int> squares;
+  for (int square = 0; square < kSquares; ++square) {
+    if (board.IsLegalSquare(square)) squares.push_back(square);
   }
   return squares;
 }
@@ -114,7 +124,7 @@ bool Board::HasLegalMove() const {
 
 bool Board::HasLegalMoveFor(int colour) const {
   Board asMover = *this;
-  asMover.whiteToMove = colour == kWhite ? 1 : 0;
+  asMover.whiteToMove = WhiteToMoveOf(colour);
   return asMover.HasLegalMove();
 }
 

@@ -57,6 +57,10 @@ struct Board {
   friend bool operator==(const Board&, const Board&) = default;
 };
 
+// The legal squares of the side to move in square-number order (row by row): the order in
+// which a seeded random choice picks, and in which tests list them.
+std::vector<int> LegalSquaresByNumber(const Board& board);
+
 // The eight directions in the order in which the rules try them (y grows downwards).
 struct Direction {
   int dx;

@@ -1,21 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/board_text.h"
 
+#include "core/colour_code.h"
+
 namespace reversi {
 namespace {
 
-std::optional<int> ColourOfMark(char mark, char empty) {
-  if (mark == 'X') return kBlack;
-  if (mark == 'O') return kWhite;
-  if (mark == empty) return kEmpty;
-  return std::nullopt;
-}
-
-char MarkOfColour(int colour, char empty) {
-  if (colour == kBlack) return 'X';
-  if (colour == kWhite) return 'O';
-  return empty;
-}
+// The marks of empty, black and white, and of black and white to move.
+constexpr std::string_view kTextMarks = "-XO";
+constexpr std::string_view kPictureMarks = ".XO";
+constexpr std::string_view kSideMarks = "XO";
 
 }  // namespace
 
@@ -23,27 +17,23 @@ std::optional<Board> ParsePositionText(std::string_view text) {
   if (text.size() != 66 || text[64] != ' ') return std::nullopt;
   Board board;
   for (int square = 0; square < kSquares; ++square) {
-    const std::optional<int> colour = ColourOfMark(text[square], '-');
+    const std::optional<int> colour = ColourOfMark(text[square], kTextMarks);
     if (!colour) return std::nullopt;
     board.cells[BoardIndexOfSquare(square)] = *colour;
   }
-  if (text[65] == 'X') {
-    board.whiteToMove = 0;
-  } else if (text[65] == 'O') {
-    board.whiteToMove = 1;
-  } else {
-    return std::nullopt;
-  }
+  const std::optional<int> whiteToMove = WhiteToMoveOfMark(text[65], kSideMarks);
+  if (!whiteToMove) return std::nullopt;
+  board.whiteToMove = *whiteToMove;
   return board;
 }
 
 std::string FormatPositionText(const Board& board) {
   std::string text;
   for (int square = 0; square < kSquares; ++square) {
-    text += MarkOfColour(board.cells[BoardIndexOfSquare(square)], '-');
+    text += ColourMark(board.cells[BoardIndexOfSquare(square)], kTextMarks);
   }
   text += ' ';
-  text += board.whiteToMove != 0 ? 'O' : 'X';
+  text += SideMark(board.MoverColour(), kSideMarks);
   return text;
 }
 
@@ -51,7 +41,7 @@ std::array<std::string, 8> BoardRows(const Board& board) {
   std::array<std::string, 8> rows;
   for (int y = 0; y < 8; ++y) {
     for (int x = 0; x < 8; ++x)
-      rows[y] += MarkOfColour(board.At(x, y), '.');
+      rows[y] += ColourMark(board.At(x, y), kPictureMarks);
   }
   return rows;
 }
@@ -61,7 +51,7 @@ std::optional<Board> BoardFromPicture(std::string_view picture) {
   int square = 0;
   for (char c : picture) {
     if (c == ' ' || c == '\n' || c == '\t' || c == '\r') continue;
-    const std::optional<int> colour = ColourOfMark(c, '.');
+    const std::optional<int> colour = ColourOfMark(c, kPictureMarks);
     if (!colour || square >= kSquares) return std::nullopt;
     board.cells[BoardIndexOfSquare(square)] = *colour;
     ++square;

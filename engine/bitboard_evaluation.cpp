@@ -6,8 +6,7 @@
 namespace reversi {
 
 BitboardEvaluator::BitboardEvaluator(const EvaluationContext& context)
-    : discRegime_(context.moveCount > kOpeningMoves &&
-                  context.moveCount > context.endgameThreshold),
+    : discRegime_(DiscRegime(context)),
       mobilityWeight_(context.humanIsWhite == 0 ? kMobilityWeight : -kMobilityWeight),
       computerIsWhite_(context.humanIsWhite == 0) {
   std::size_t classes = 0;

@@ -29,10 +29,9 @@ int DiscScore(const Board& board) {
 }
 
 int Evaluate(const Board& board, const EvaluationContext& context) {
-  const bool discsOnly =
-      context.moveCount > kOpeningMoves && context.moveCount > context.endgameThreshold;
-  const int raw = discsOnly ? DiscScore(board)
-                            : WeightedScore(board) + MobilityScore(board, context.humanIsWhite);
+  const int raw = DiscRegime(context)
+                      ? DiscScore(board)
+                      : WeightedScore(board) + MobilityScore(board, context.humanIsWhite);
   // The whole raw score is turned round for a computer on black, mobility included: its
   // own legal moves then count against it, which is how the computer has always played.
   return context.humanIsWhite == 0 ? raw : -raw;

@@ -30,6 +30,12 @@ inline constexpr std::array<int, 64> squareWeights{
     -1,  -3,  -1, 0,  0,  -1, -3,  -1,  4,   -1,  2,  -1, -1, 2,  -1,  4,
     -11, -16, -1, -3, -3, -1, -16, -11, 45,  -11, 4,  -1, -1, 4,  -11, 45};
 
+// Whether the evaluation scores the disc difference alone: past the opening and strictly
+// past the endgame threshold (at the threshold itself the weights still decide).
+constexpr bool DiscRegime(const EvaluationContext& context) {
+  return context.moveCount > kOpeningMoves && context.moveCount > context.endgameThreshold;
+}
+
 // White's weights minus black's.
 int WeightedScore(const Board& board);
 // 3 per legal square of the side to move: positive when that side is the computer.

@@ -13,21 +13,6 @@ int Power3(std::size_t n) {
   return result;
 }
 
-// The square that `square` becomes under the board's symmetry number `symmetry` (0 is the
-// identity; 1-3 mirror and turn; 4-7 do the same after mirroring on the a1-h8 diagonal).
-int ImageOfSquare(int square, int symmetry) {
-  int x = square % 8;
-  int y = square / 8;
-  if (symmetry >= 4) {
-    const int t = x;
-    x = y;
-    y = t;
-  }
-  if ((symmetry & 1) != 0) x = 7 - x;
-  if ((symmetry & 2) != 0) y = 7 - y;
-  return x + 8 * y;
-}
-
 // Every instance's squares, and where its pattern's weights start in a stage.
 struct InstanceTable {
   struct Instance {
@@ -51,7 +36,7 @@ const InstanceTable& Instances() {
         instance.offset = layout.offset[p];
         for (std::size_t i = 0; i < shapes[p].squares.size(); ++i) {
           instance.squares[i] =
-              static_cast<std::uint8_t>(ImageOfSquare(shapes[p].squares[i], symmetry));
+              static_cast<std::uint8_t>(SquareUnderSymmetry(symmetry, shapes[p].squares[i]));
         }
       }
     }

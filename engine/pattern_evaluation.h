@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/board_symmetry.h"
 #include "engine/bitboard.h"
 
 namespace reversi {
@@ -28,7 +29,7 @@ const std::vector<PatternShape>& PatternShapes();
 // Every pattern is looked up at all eight images of its shape under the board's
 // symmetries (an image that repeats a set of squares in another order is kept too), so
 // the evaluation is the same for the eight images of a position whatever the weights.
-inline constexpr int kPatternImages = 8;
+inline constexpr int kPatternImages = kBoardSymmetries;
 inline constexpr int kPatternCount = 11;
 inline constexpr int kPatternInstances = kPatternCount * kPatternImages;
 

@@ -181,6 +181,53 @@ std::string DescribeBookFile(const std::filesystem::path& path) {
   return "a file that cannot be read";
 }
 
+namespace {
+
+// A page of the book as it stands; empty past its end.
+std::string PageNow(int database, std::uint32_t number, std::uint32_t size) {
+  std::string page(size, '\0');
+  const off_t at = static_cast<off_t>(number - 1) * size;
+  if (::pread(database, page.data(), size, at) != static_cast<ssize_t>(size)) return std::string();
+  return page;
+}
+
+// Whether the journal is the book's own, judged by the book's pages as they stand.
+JournalVerdict CompareWithBook(int database, std::uint64_t databaseSize,
+                               const ParsedJournal& parsed, long long applicationId) {
+  const std::string header = PageNow(database, 1, kHeaderEnd);
+  if (header.empty()) return JournalVerdict::kForeign;
+  const std::uint32_t pageSize = PageSizeOf(header);
+  if (pageSize != parsed.pageSize || databaseSize % pageSize != 0) return JournalVerdict::kForeign;
+  const std::string first = PageNow(database, 1, pageSize);
+  if (first.empty()) return JournalVerdict::kForeign;
+  const std::string_view current(first);
+
+  for (const SavedPage& saved : parsed.pages) {
+    if (saved.number != 1) continue;
+    const auto* savedBytes = reinterpret_cast<const unsigned char*>(saved.bytes.data());
+    const auto* nowBytes = reinterpret_cast<const unsigned char*>(current.data());
+    if (static_cast<long long>(BigEndian32(savedBytes + kApplicationIdAt)) != applicationId ||
+        !SameOutsideChangingFields(saved.bytes, current))
+      return JournalVerdict::kForeign;
+    const std::uint32_t savedCounter = BigEndian32(savedBytes + kChangeCounterAt);
+    const std::uint32_t counterNow = BigEndian32(nowBytes + kChangeCounterAt);
+    if (counterNow == savedCounter) {
+      // Nothing written yet: the first page is the first one SQLite writes back.
+      return saved.bytes == current ? JournalVerdict::kOwn : JournalVerdict::kForeign;
+    }
+    return counterNow == savedCounter + 1 ? JournalVerdict::kOwn : JournalVerdict::kForeign;
+  }
+  // No first page saved: the write never reached its commit, so the book is as it was
+  // before it. Rolling back then changes nothing, or the journal is not the book's.
+  if (static_cast<std::uint64_t>(parsed.originalPages) * pageSize != databaseSize)
+    return JournalVerdict::kForeign;
+  for (const SavedPage& saved : parsed.pages)
+    if (saved.bytes != PageNow(database, saved.number, pageSize)) return JournalVerdict::kForeign;
+  return JournalVerdict::kOwn;
+}
+
+}  // namespace
+
 JournalVerdict CheckJournal(const std::filesystem::path& book, long long applicationId) {
   const std::filesystem::path journal = JournalOf(book);
   switch (InspectBookFile(journal)) {
@@ -202,45 +249,8 @@ JournalVerdict CheckJournal(const std::filesystem::path& book, long long applica
   struct stat status {};
   if (!database.valid() || ::fstat(database.get(), &status) != 0 || !S_ISREG(status.st_mode))
     return JournalVerdict::kForeign;
-  const auto databaseSize = static_cast<std::uint64_t>(status.st_size);
-  // A page of the book as it stands; empty past its end.
-  const auto pageNow = [&](std::uint32_t number, std::uint32_t size) {
-    std::string page(size, '\0');
-    const off_t at = static_cast<off_t>(number - 1) * size;
-    if (::pread(database.get(), page.data(), size, at) != static_cast<ssize_t>(size))
-      return std::string();
-    return page;
-  };
-  const std::string header = pageNow(1, kHeaderEnd);
-  if (header.empty()) return JournalVerdict::kForeign;
-  const std::uint32_t pageSize = PageSizeOf(header);
-  if (pageSize != parsed->pageSize || databaseSize % pageSize != 0) return JournalVerdict::kForeign;
-  const std::string first = pageNow(1, pageSize);
-  if (first.empty()) return JournalVerdict::kForeign;
-  const std::string_view current(first);
-
-  for (const SavedPage& saved : parsed->pages) {
-    if (saved.number != 1) continue;
-    const auto* savedBytes = reinterpret_cast<const unsigned char*>(saved.bytes.data());
-    const auto* nowBytes = reinterpret_cast<const unsigned char*>(current.data());
-    if (static_cast<long long>(BigEndian32(savedBytes + kApplicationIdAt)) != applicationId ||
-        !SameOutsideChangingFields(saved.bytes, current))
-      return JournalVerdict::kForeign;
-    const std::uint32_t savedCounter = BigEndian32(savedBytes + kChangeCounterAt);
-    const std::uint32_t counterNow = BigEndian32(nowBytes + kChangeCounterAt);
-    if (counterNow == savedCounter) {
-      // Nothing written yet: the first page is the first one SQLite writes back.
-      return saved.bytes == current ? JournalVerdict::kOwn : JournalVerdict::kForeign;
-    }
-    return counterNow == savedCounter + 1 ? JournalVerdict::kOwn : JournalVerdict::kForeign;
-  }
-  // No first page saved: the write never reached its commit, so the book is as it was
-  // before it. Rolling back then changes nothing, or the journal is not the book's.
-  if (static_cast<std::uint64_t>(parsed->originalPages) * pageSize != databaseSize)
-    return JournalVerdict::kForeign;
-  for (const SavedPage& saved : parsed->pages)
-    if (saved.bytes != pageNow(saved.number, pageSize)) return JournalVerdict::kForeign;
-  return JournalVerdict::kOwn;
+  return CompareWithBook(database.get(), static_cast<std::uint64_t>(status.st_size), *parsed,
+                         applicationId);
 }
 
 std::filesystem::path MoveAside(const std::filesystem::path& path) {

@@ -4,38 +4,29 @@
 #include <algorithm>
 #include <array>
 
+#include "core/board_symmetry.h"
+#include "core/colour_code.h"
+
 namespace reversi {
 namespace {
 
-constexpr int kImages = 4;
+constexpr int kImages = static_cast<int>(kStartSymmetries.size());
 
-// Where the square goes in each image: itself, the reflection in the main diagonal, the
-// rotation by 180 degrees, the reflection in the other diagonal. Each is its own inverse.
+// Where the square goes in each image: the symmetries that keep the start position.
 int ImageOfSquare(int image, int square) {
-  const int x = square % 8;
-  const int y = square / 8;
-  switch (image) {
-    case 0:
-      return square;
-    case 1:
-      return SquareNumber(y, x);
-    case 2:
-      return SquareNumber(7 - x, 7 - y);
-    default:
-      return SquareNumber(7 - y, 7 - x);
-  }
+  return SquareUnderSymmetry(kStartSymmetries[image], square);
 }
 
 std::string ImageBytes(const Board& board, int colourToMove, int image) {
   std::string bytes(kSquares / 4 + 1, '\0');
   for (int square = 0; square < kSquares; ++square) {
     const int cell = board.cells[BoardIndexOfSquare(square)];
-    const unsigned code = cell == kBlack ? 1U : cell == kWhite ? 2U : 0U;
+    const auto code = static_cast<unsigned>(ColourCode(cell));
     const int target = ImageOfSquare(image, square);
     bytes[target / 4] = static_cast<char>(static_cast<unsigned char>(bytes[target / 4]) |
                                           (code << (2 * (target % 4))));
   }
-  bytes[kSquares / 4] = colourToMove == kWhite ? 'w' : 'b';
+  bytes[kSquares / 4] = SideMark(colourToMove, "bw");
   return bytes;
 }
 

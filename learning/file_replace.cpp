@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "learning/headwork_file.h"
+#include "learning/position_key.h"
 
 namespace reversi {
 namespace {
@@ -40,10 +41,6 @@ FileDescriptor CreateUniqueFile(const std::filesystem::path& target,
   return FileDescriptor();
 }
 
-bool IsKeyDigit(char c) {
-  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z');
-}
-
 bool IsSuffixDigit(char c) {
   return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
 }
@@ -70,10 +67,7 @@ bool IsTemporaryFileName(std::string_view name) {
       name.substr(1, name.size() - 1 - kTemporaryMarker.size() - kSuffixDigits);
   const std::string_view marker = name.substr(1 + key.size(), kTemporaryMarker.size());
   const std::string_view suffix = name.substr(name.size() - kSuffixDigits);
-  if (key.empty() || marker != kTemporaryMarker) return false;
-  for (char c : key) {
-    if (!IsKeyDigit(c)) return false;
-  }
+  if (!IsPositionKeyName(key) || marker != kTemporaryMarker) return false;
   for (char c : suffix) {
     if (!IsSuffixDigit(c)) return false;
   }

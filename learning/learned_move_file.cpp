@@ -5,6 +5,7 @@
 
 #include <cerrno>
 
+#include "core/colour_code.h"
 #include "learning/headwork_file.h"
 
 namespace reversi {
@@ -52,7 +53,7 @@ std::optional<int> LearnedMoveOfContents(std::string_view contents, const Board&
   if (!square || !IsSquareNumber(*square)) return std::nullopt;
   // A damaged or foreign file may name any square: only a legal one is a learned move.
   Board position = board;
-  position.whiteToMove = colourToMove == kWhite ? 1 : 0;
+  position.whiteToMove = WhiteToMoveOf(colourToMove);
   if (position.IsLegalMove(*square % 8, *square / 8) != 1) return std::nullopt;
   return square;
 }

@@ -5,16 +5,23 @@
 #include <cassert>
 #include <utility>
 
+#include "core/colour_code.h"
+
 namespace reversi {
 
+namespace {
+
+constexpr std::string_view kSquareDigits = "012";
+constexpr std::string_view kColourToMoveDigits = "01";
+
+}  // namespace
+
 char SquareDigit(int colour) {
-  if (colour == kBlack) return '1';
-  if (colour == kWhite) return '2';
-  return '0';
+  return ColourMark(colour, kSquareDigits);
 }
 
 char ColourToMoveDigit(int colourToMove) {
-  return colourToMove == kWhite ? '1' : '0';
+  return SideMark(colourToMove, kColourToMoveDigits);
 }
 
 std::string KeyDigitString(const Board& board, int colourToMove) {
@@ -29,24 +36,13 @@ std::optional<Board> PositionFromKeyDigits(std::string_view digits) {
   if (digits.size() != static_cast<std::size_t>(kKeyDigitCount)) return std::nullopt;
   Board board;
   for (int k = 0; k < kSquares; ++k) {
-    int& cell = board.cells[BoardIndexOfSquare(k)];
-    switch (digits[k]) {
-      case '0':
-        cell = kEmpty;
-        break;
-      case '1':
-        cell = kBlack;
-        break;
-      case '2':
-        cell = kWhite;
-        break;
-      default:
-        return std::nullopt;
-    }
+    const std::optional<int> colour = ColourOfMark(digits[k], kSquareDigits);
+    if (!colour) return std::nullopt;
+    board.cells[BoardIndexOfSquare(k)] = *colour;
   }
-  const char colourDigit = digits[kSquares];
-  if (colourDigit != '0' && colourDigit != '1') return std::nullopt;
-  board.whiteToMove = colourDigit == '1' ? 1 : 0;
+  const std::optional<int> whiteToMove = WhiteToMoveOfMark(digits[kSquares], kColourToMoveDigits);
+  if (!whiteToMove) return std::nullopt;
+  board.whiteToMove = *whiteToMove;
   return board;
 }
 
@@ -83,6 +79,11 @@ void ReverseString(std::string& text) {
 
 std::string PositionKey(const Board& board, int colourToMove) {
   return ToBase36(KeyDigitString(board, colourToMove));
+}
+
+bool IsPositionKeyName(std::string_view name) {
+  const std::string_view alphabet = base36Digits;
+  return !name.empty() && name.find_first_not_of(alphabet) == std::string_view::npos;
 }
 
 }  // namespace reversi

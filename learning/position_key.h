@@ -46,4 +46,9 @@ void ReverseString(std::string& text);
 // ToBase36 of the key digit string: the file name of the position's learned move.
 std::string PositionKey(const Board& board, int colourToMove);
 
+// Whether the name is written in the key's alphabet: one or more of base36Digits (0-9 and
+// upper-case A-Z). Every name PositionKey gives passes, and no other name is ever looked
+// up, so this is what tells a learned-move file from the folder's other files.
+bool IsPositionKeyName(std::string_view name);
+
 }  // namespace reversi

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <thread>
 
+#include "core/result_tally.h"
+
 namespace reversi {
 namespace {
 
@@ -245,142 +247,181 @@ ResultsBook::Opening ResultsBook::Open(const std::filesystem::path& file, Access
   return Open(file, access, access == Access::kRead ? kReaderWaitMs : kWriterWaitMs);
 }
 
-ResultsBook::Opening ResultsBook::Open(const std::filesystem::path& file, Access access,
-                                       int waitMs) {
-  Opening opening;
+namespace {
+
+// A connection ready to become the book, and the access it has; no connection where no
+// book is given.
+struct ReadyBook {
+  std::unique_ptr<SqliteConnection> db;
+  ResultsBook::Access access = ResultsBook::Access::kRead;
+};
+
+void AddNotice(std::string& notice, const std::string& more) {
+  if (!more.empty()) notice += (notice.empty() ? "" : " ") + more;
+}
+
+// kRead and kUpdate: an existing book, never changed. A hard link is read like the file:
+// reading never changes the other name.
+ReadyBook OpenExisting(const std::filesystem::path& file, ResultsBook::Access access, int waitMs,
+                       std::string& notice, BookTrouble& trouble) {
   auto db = std::make_unique<SqliteConnection>();
   const BookFileKind kind = InspectBookFile(file);
-  if (access != Access::kWrite) {
-    if (kind == BookFileKind::kMissing) return opening;
-    // A hard link is read like the file: reading never changes the other name.
-    if (kind != BookFileKind::kRegular && kind != BookFileKind::kHardLinked) {
-      opening.notice = "The results book " + Quoted(file) + " is " + DescribeBookFile(file) +
-                       ", not a book; it is left as it is.";
-      opening.trouble = BookTrouble::kNotRegular;
-      return opening;
-    }
-    if (!PrepareCompanions(file, false, opening.notice, opening.trouble)) return opening;
-    const int flags = access == Access::kRead ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
-    Inspection inspection;
-    if (db->Open(file, flags) == SQLITE_OK) {
-      sqlite3_busy_timeout(db->get(), std::min(waitMs, kReaderWaitMs));
-      inspection = InspectWaiting(*db, waitMs);
-    }
-    if (inspection.contents != Contents::kBook) {
-      opening.trouble = inspection.contents == Contents::kUnreadable
-                            ? TroubleOfCode(inspection.code)
-                            : BookTrouble::kDamaged;
-      opening.notice =
-          opening.trouble == BookTrouble::kBusy
-              ? "The results book " + Quoted(file) +
-                    " is busy: another program is writing it, or an unfinished write waits "
-                    "for the game that holds the folder; try again."
-          : opening.trouble == BookTrouble::kDamaged
-              ? "The results book " + Quoted(file) +
-                    " cannot be read as a book of this game; it is left as it is."
-              : "The results book " + Quoted(file) + " cannot be read (" +
-                    BookTroubleWords(opening.trouble) + "); it is left as it is.";
-      return opening;
-    }
-    sqlite3_busy_timeout(db->get(), waitMs);
-    opening.book.reset(new ResultsBook(std::move(db), access));
-    return opening;
+  if (kind == BookFileKind::kMissing) return {};
+  if (kind != BookFileKind::kRegular && kind != BookFileKind::kHardLinked) {
+    notice = "The results book " + Quoted(file) + " is " + DescribeBookFile(file) +
+             ", not a book; it is left as it is.";
+    trouble = BookTrouble::kNotRegular;
+    return {};
   }
+  if (!PrepareCompanions(file, false, notice, trouble)) return {};
+  const int flags =
+      access == ResultsBook::Access::kRead ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+  Inspection inspection;
+  if (db->Open(file, flags) == SQLITE_OK) {
+    sqlite3_busy_timeout(db->get(), std::min(waitMs, kReaderWaitMs));
+    inspection = InspectWaiting(*db, waitMs);
+  }
+  if (inspection.contents != Contents::kBook) {
+    trouble = inspection.contents == Contents::kUnreadable ? TroubleOfCode(inspection.code)
+                                                           : BookTrouble::kDamaged;
+    notice = trouble == BookTrouble::kBusy
+                 ? "The results book " + Quoted(file) +
+                       " is busy: another program is writing it, or an unfinished write waits "
+                       "for the game that holds the folder; try again."
+             : trouble == BookTrouble::kDamaged
+                 ? "The results book " + Quoted(file) +
+                       " cannot be read as a book of this game; it is left as it is."
+                 : "The results book " + Quoted(file) + " cannot be read (" +
+                       BookTroubleWords(trouble) + "); it is left as it is.";
+    return {};
+  }
+  sqlite3_busy_timeout(db->get(), waitMs);
+  return {std::move(db), access};
+}
 
-  std::string notice;
+// kWrite, first: a link, a hard link or anything but a regular file is renamed aside (the
+// rename moves the name itself: a link's target and a hard link's other name keep what
+// they hold); a file that cannot be opened is refused. False when no book can be begun.
+bool ClearTheBooksName(const std::filesystem::path& file, std::string& notice,
+                       BookTrouble& trouble) {
+  const BookFileKind kind = InspectBookFile(file);
   if (kind == BookFileKind::kNotRegular || kind == BookFileKind::kHardLinked) {
-    // Renaming moves the name itself: a link's target and a hard link's other name keep
-    // what they hold.
     const std::string what = DescribeBookFile(file);
     const std::filesystem::path moved = MoveAside(file);
     if (moved.empty()) {
-      opening.notice = "The results book " + Quoted(file) + " is " + what +
-                       " and cannot be moved aside; nothing is recorded.";
-      opening.trouble = BookTrouble::kNotRegular;
-      return opening;
+      notice = "The results book " + Quoted(file) + " is " + what +
+               " and cannot be moved aside; nothing is recorded.";
+      trouble = BookTrouble::kNotRegular;
+      return false;
     }
     notice = "The results book " + Quoted(file) + " was " + what + "; it was moved to " +
              Quoted(moved) + " and a new book begun.";
   } else if (kind == BookFileKind::kUnreadable) {
-    opening.notice = "The results book " + Quoted(file) +
-                     " cannot be opened (no permission?); nothing is recorded.";
-    opening.trouble = BookTrouble::kReadOnly;
-    return opening;
+    notice = "The results book " + Quoted(file) +
+             " cannot be opened (no permission?); nothing is recorded.";
+    trouble = BookTrouble::kReadOnly;
+    return false;
   }
-  const auto addNotice = [&](const std::string& more) {
-    if (!more.empty()) notice += (notice.empty() ? "" : " ") + more;
-  };
   std::string companions;
-  const bool safe = PrepareCompanions(file, true, companions, opening.trouble);
-  addNotice(companions);
-  if (!safe) {
-    opening.notice = notice;
-    return opening;
+  const bool safe = PrepareCompanions(file, true, companions, trouble);
+  AddNotice(notice, companions);
+  return safe;
+}
+
+// kWrite: a damaged or foreign file set aside and a new one opened in its place.
+bool BeginAfresh(const std::filesystem::path& file, SqliteConnection& db, Inspection& inspection,
+                 std::string& notice, BookTrouble& trouble) {
+  db.Close();
+  std::filesystem::path movedTo;
+  if (!ResultsBook::SetAside(file, movedTo)) {
+    AddNotice(notice, "The results book " + Quoted(file) +
+                          " is not a book of this game and cannot be moved aside; nothing is "
+                          "recorded.");
+    trouble = BookTrouble::kDamaged;
+    return false;
   }
-  int code = db->Open(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-  if (code == SQLITE_OK) sqlite3_busy_timeout(db->get(), kWriterWaitMs);
-  Inspection inspection = code == SQLITE_OK ? Inspect(*db) : Inspection{Contents::kForeign};
+  AddNotice(notice, "The results book " + Quoted(file) +
+                        " was damaged or not a book of this game; it was moved to " +
+                        Quoted(movedTo) + " and a new book begun.");
+  if (db.Open(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) != SQLITE_OK) {
+    trouble = BookTrouble::kCannotWrite;
+    return false;
+  }
+  sqlite3_busy_timeout(db.get(), kWriterWaitMs);
+  inspection = Inspect(db);
+  return true;
+}
+
+// kWrite: the file opened, created when missing, and what it holds. A book whose inner
+// pages are damaged reads its first pages well: every page is read once, here, when the
+// game that writes it opens it.
+bool OpenWritable(const std::filesystem::path& file, SqliteConnection& db, Inspection& inspection,
+                  std::string& notice, BookTrouble& trouble) {
+  const int code = db.Open(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  if (code == SQLITE_OK) sqlite3_busy_timeout(db.get(), kWriterWaitMs);
+  inspection = code == SQLITE_OK ? Inspect(db) : Inspection{Contents::kForeign};
   if (inspection.contents == Contents::kBook) {
-    // A book whose inner pages are damaged reads its first pages well: every page is
-    // read once, when the game that writes it opens it.
-    const BookTrouble pages = CheckPagesOf(*db);
+    const BookTrouble pages = CheckPagesOf(db);
     if (pages == BookTrouble::kDamaged) inspection.contents = Contents::kForeign;
     if (pages == BookTrouble::kBusy) inspection = {Contents::kUnreadable, SQLITE_BUSY};
   }
   if (inspection.contents == Contents::kUnreadable) {
-    opening.trouble = TroubleOfCode(inspection.code);
-    addNotice("The results book " + Quoted(file) + " cannot be opened (" +
-              BookTroubleWords(opening.trouble) + "); nothing is recorded.");
-    opening.notice = notice;
-    return opening;
+    trouble = TroubleOfCode(inspection.code);
+    AddNotice(notice, "The results book " + Quoted(file) + " cannot be opened (" +
+                          BookTroubleWords(trouble) + "); nothing is recorded.");
+    return false;
   }
-  if (inspection.contents == Contents::kForeign) {
-    db->Close();
-    std::filesystem::path movedTo;
-    if (!SetAside(file, movedTo)) {
-      addNotice("The results book " + Quoted(file) +
-                " is not a book of this game and cannot be moved aside; nothing is recorded.");
-      opening.notice = notice;
-      opening.trouble = BookTrouble::kDamaged;
-      return opening;
-    }
-    addNotice("The results book " + Quoted(file) +
-              " was damaged or not a book of this game; it was moved to " + Quoted(movedTo) +
-              " and a new book begun.");
-    if (db->Open(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) != SQLITE_OK) {
-      opening.notice = notice;
-      opening.trouble = BookTrouble::kCannotWrite;
-      return opening;
-    }
-    sqlite3_busy_timeout(db->get(), kWriterWaitMs);
-    inspection = Inspect(*db);
-  }
-  opening.notice = notice;
+  if (inspection.contents == Contents::kForeign)
+    return BeginAfresh(file, db, inspection, notice, trouble);
+  return true;
+}
+
+// kWrite, last: a new book's schema. SQLite opens a file it may not write read-only: the
+// book is still read, and the player is told that nothing will go into it.
+ReadyBook FinishWritable(const std::filesystem::path& file, std::unique_ptr<SqliteConnection> db,
+                         const Inspection& inspection, std::string& notice, BookTrouble& trouble) {
   if (inspection.contents != Contents::kEmpty && inspection.contents != Contents::kBook) {
-    opening.trouble = TroubleOfCode(inspection.code);
-    return opening;
+    trouble = TroubleOfCode(inspection.code);
+    return {};
   }
-  // SQLite opens a file it may not write read-only: the book is still read, and the
-  // player is told that nothing will go into it.
   const bool readOnly = sqlite3_db_readonly(db->get(), "main") == 1;
+  int code = SQLITE_OK;
   if (inspection.contents == Contents::kEmpty && !readOnly &&
       (code = db->Execute(kSchema)) != SQLITE_OK) {
     db->Execute("ROLLBACK");
-    opening.trouble = TroubleOfCode(code);
-    addNotice("A results book cannot be begun at " + Quoted(file) + " (" +
-              BookTroubleWords(opening.trouble) + "); nothing is recorded.");
-    opening.notice = notice;
-    return opening;
+    trouble = TroubleOfCode(code);
+    AddNotice(notice, "A results book cannot be begun at " + Quoted(file) + " (" +
+                          BookTroubleWords(trouble) + "); nothing is recorded.");
+    return {};
   }
   if (readOnly) {
-    opening.trouble = BookTrouble::kReadOnly;
-    addNotice("The results book " + Quoted(file) + " is read-only; games are not recorded.");
-    opening.notice = notice;
-    if (inspection.contents == Contents::kEmpty) return opening;
-    opening.book.reset(new ResultsBook(std::move(db), Access::kRead));
-    return opening;
+    trouble = BookTrouble::kReadOnly;
+    AddNotice(notice,
+              "The results book " + Quoted(file) + " is read-only; games are not recorded.");
+    if (inspection.contents == Contents::kEmpty) return {};
+    return {std::move(db), ResultsBook::Access::kRead};
   }
-  opening.book.reset(new ResultsBook(std::move(db), access));
+  return {std::move(db), ResultsBook::Access::kWrite};
+}
+
+ReadyBook OpenForWriting(const std::filesystem::path& file, std::string& notice,
+                         BookTrouble& trouble) {
+  auto db = std::make_unique<SqliteConnection>();
+  if (!ClearTheBooksName(file, notice, trouble)) return {};
+  Inspection inspection;
+  if (!OpenWritable(file, *db, inspection, notice, trouble)) return {};
+  return FinishWritable(file, std::move(db), inspection, notice, trouble);
+}
+
+}  // namespace
+
+ResultsBook::Opening ResultsBook::Open(const std::filesystem::path& file, Access access,
+                                       int waitMs) {
+  Opening opening;
+  ReadyBook ready = access == Access::kWrite
+                        ? OpenForWriting(file, opening.notice, opening.trouble)
+                        : OpenExisting(file, access, waitMs, opening.notice, opening.trouble);
+  if (ready.db) opening.book.reset(new ResultsBook(std::move(ready.db), ready.access));
   return opening;
 }
 
@@ -466,12 +507,11 @@ bool ResultsBook::AddGameRows(const BookGame& game, const ReplayedGame& replayed
     const int mover = position.MoverColour();
     const BookKey key = MakeBookKey(position, mover);
     const int result = mover * replayed.blackMinusWhite;
-    const GameResult outcome = ResultOfDiscDifference(result);
+    // This game's share of the entry's won, drawn and lost columns.
+    ResultTally outcome;
+    outcome.Add(result);
     addMove.BindBlob(1, key.bytes).Bind(2, StoredBookMove(BookMoveOf(key, game.moves[i])));
-    addMove.Bind(3, outcome == GameResult::kWin)
-        .Bind(4, outcome == GameResult::kDraw)
-        .Bind(5, outcome == GameResult::kLoss)
-        .Bind(6, result);
+    addMove.Bind(3, outcome.won).Bind(4, outcome.drawn).Bind(5, outcome.lost).Bind(6, result);
     if (Check(addMove.Step()) != SQLITE_DONE) return false;
   }
   return true;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/result_tally.h"
 #include "learning/results_book.h"
 #include "tools/cli_commands.h"
 #include "tools/cli_options.h"
@@ -33,10 +34,10 @@ constexpr char kBookNotes[] =
     "      per block of games in the order they were played";
 
 // One row: "1-20  won drawn lost  win rate".
-void PrintBlock(const std::string& label, int won, int drawn, int lost) {
-  const int games = won + drawn + lost;
-  std::printf("%-13s %5d %5d %5d  %6.1f %%\n", label.c_str(), won, drawn, lost,
-              games == 0 ? 0.0 : 100.0 * won / games);
+void PrintBlock(const std::string& label, const ResultTally& tally) {
+  const int games = tally.games();
+  std::printf("%-13s %5d %5d %5d  %6.1f %%\n", label.c_str(), tally.won, tally.drawn, tally.lost,
+              games == 0 ? 0.0 : 100.0 * tally.won / games);
 }
 
 }  // namespace
@@ -81,18 +82,15 @@ int RunBook(const Arguments& args) {
   std::printf("results book %s: %lld games, %lld positions, %lld moves\n", file.c_str(),
               summary.games, summary.positions, summary.entries);
   std::printf("%-13s %5s %5s %5s  %8s\n", "games", "won", "drawn", "lost", "win rate");
-  int won = 0;
-  int drawn = 0;
-  int lost = 0;
+  ResultTally block;
   const int count = static_cast<int>(summary.results.size());
   for (int i = 0; i < count; ++i) {
-    const int result = summary.results[i];
-    (result > 0 ? won : result == 0 ? drawn : lost) += 1;
+    block.Add(summary.results[i]);
     if ((i + 1) % options.block == 0 || i + 1 == count) {
       PrintBlock(
-          std::to_string(i / options.block * options.block + 1) + "-" + std::to_string(i + 1), won,
-          drawn, lost);
-      won = drawn = lost = 0;
+          std::to_string(i / options.block * options.block + 1) + "-" + std::to_string(i + 1),
+          block);
+      block = ResultTally();
     }
   }
   return 0;

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/match_game.h"
 
-#include <algorithm>
-#include <cctype>
 #include <deque>
 #include <optional>
 
 #include "core/board_text.h"
+#include "game/game_result.h"
+#include "learning/position_key.h"
 
 namespace reversi::cli {
 namespace {
@@ -128,10 +128,7 @@ int CountLearnedFiles(const std::filesystem::path& directory) {
   for (std::filesystem::directory_iterator it(directory, error), end; !error && it != end;
        it.increment(error)) {
     const std::string name = it->path().filename().string();
-    const bool keyName = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
-      return std::isalnum(static_cast<unsigned char>(c)) != 0;
-    });
-    if (keyName && it->is_regular_file(error)) ++count;
+    if (IsPositionKeyName(name) && it->is_regular_file(error)) ++count;
   }
   return count;
 }

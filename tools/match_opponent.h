@@ -3,7 +3,6 @@
 // clicks. Each kind of opponent lives in a file of its own.
 #pragma once
 
-#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -35,14 +34,6 @@ class MatchOpponent {
   // The match is over; an opponent that runs elsewhere is told so.
   virtual void Finish() {}
 };
-
-// The squares the side to move may play, in square-number order: the order from which a
-// seeded choice picks, so that a seed plays the same games as it always has.
-inline std::vector<int> LegalSquaresByNumber(const Board& board) {
-  std::vector<int> squares = board.LegalSquares();
-  std::sort(squares.begin(), squares.end());
-  return squares;
-}
 
 // "random" (uniform over the legal squares, seeded), "level:K" (the computer's own search
 // at level K, never using or writing learned moves) or "gtp:COMMAND". Throws MatchError

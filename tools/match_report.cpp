@@ -108,17 +108,7 @@ std::string GameJson(int number, const GameRecord& record) {
 }
 
 void GameTally::Add(const GameRecord& record) {
-  switch (record.result) {
-    case GameResult::kWin:
-      ++wins_;
-      break;
-    case GameResult::kDraw:
-      ++draws_;
-      break;
-    case GameResult::kLoss:
-      ++losses_;
-      break;
-  }
+  results_.Add(record.result);
   differences_.push_back(record.DiscDifference());
   computerMoves_ += record.computerMoves;
   learnedMoves_ += record.learnedMoves;
@@ -153,7 +143,7 @@ std::string GameTally::Row(const std::string& label) const {
                                                  static_cast<double>(computerMoves_);
   char row[160];
   std::snprintf(row, sizeof row, "%-10s %5d %5d %5d  %+7.2f (%5.2f)  %6.1f %%  %7d", label.c_str(),
-                wins_, draws_, losses_, mean, error, share, learnedFiles_);
+                results_.won, results_.drawn, results_.lost, mean, error, share, learnedFiles_);
   return row;
 }
 

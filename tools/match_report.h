@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/result_tally.h"
 #include "tools/match_record.h"
 
 namespace reversi::cli {
@@ -34,9 +35,7 @@ class GameTally {
   double BookShare() const;
 
  private:
-  int wins_ = 0;
-  int draws_ = 0;
-  int losses_ = 0;
+  ResultTally results_;
   std::vector<int> differences_;
   long computerMoves_ = 0;
   long learnedMoves_ = 0;

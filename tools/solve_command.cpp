@@ -72,6 +72,23 @@ std::string MoveName(const EndgameSolution& solution, int square) {
   return solution.gameOver ? "none" : "pass";
 }
 
+// The answer's JSON up to its time: square, score, nodes and, when asked, every move.
+std::string SolutionJson(const EndgameSolution& solution, bool everyMove) {
+  std::string line = "{\"square\":\"" + MoveName(solution, solution.square) +
+                     "\",\"score\":" + std::to_string(solution.score) +
+                     ",\"nodes\":" + std::to_string(solution.nodes);
+  if (everyMove) {
+    line += ",\"moves\":[";
+    for (std::size_t i = 0; i < solution.moves.size(); ++i) {
+      if (i > 0) line += ",";
+      line += "{\"square\":\"" + SquareName(solution.moves[i].square) +
+              "\",\"score\":" + std::to_string(solution.moves[i].score) + "}";
+    }
+    line += "]";
+  }
+  return line;
+}
+
 }  // namespace
 
 std::string SolveHelp() {
@@ -125,19 +142,8 @@ int RunSolve(const Arguments& args) {
     return kInterruptedExitCode;
   }
 
-  std::string line = "{\"square\":\"" + MoveName(solution, solution.square) +
-                     "\",\"score\":" + std::to_string(solution.score) +
-                     ",\"nodes\":" + std::to_string(solution.nodes);
-  if (options.everyMove) {
-    line += ",\"moves\":[";
-    for (std::size_t i = 0; i < solution.moves.size(); ++i) {
-      if (i > 0) line += ",";
-      line += "{\"square\":\"" + SquareName(solution.moves[i].square) +
-              "\",\"score\":" + std::to_string(solution.moves[i].score) + "}";
-    }
-    line += "]";
-  }
-  std::printf("%s,\"ms\":%.3f}\n", line.c_str(), elapsed.count());
+  std::printf("%s,\"ms\":%.3f}\n", SolutionJson(solution, options.everyMove).c_str(),
+              elapsed.count());
   return 0;
 }
 

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "core/result_tally.h"
 #include "ui/app_identity.h"
 
 namespace reversi::ui {
@@ -18,10 +19,10 @@ std::vector<double> WinRatePoints(const std::vector<int>& results, int block) {
   std::vector<double> points;
   for (std::size_t first = 0; first < results.size(); first += static_cast<std::size_t>(block)) {
     const std::size_t end = std::min(results.size(), first + static_cast<std::size_t>(block));
-    int won = 0;
+    ResultTally tally;
     for (std::size_t i = first; i < end; ++i)
-      won += results[i] > 0 ? 1 : 0;
-    points.push_back(static_cast<double>(won) / static_cast<double>(end - first));
+      tally.Add(results[i]);
+    points.push_back(static_cast<double>(tally.won) / static_cast<double>(tally.games()));
   }
   return points;
 }
@@ -98,13 +99,10 @@ LearningRecordDialog::LearningRecordDialog(const BookSummary& summary, QWidget* 
     : QDialog(parent) {
   setWindowTitle(tr("学習の記録"));
   setModal(true);
-  int won = 0;
-  int drawn = 0;
-  for (const int result : summary.results) {
-    won += result > 0 ? 1 : 0;
-    drawn += result == 0 ? 1 : 0;
-  }
-  const int games = static_cast<int>(summary.results.size());
+  ResultTally tally;
+  for (const int result : summary.results)
+    tally.Add(result);
+  const int games = tally.games();
   auto* text = new QLabel(this);
   text->setObjectName(QStringLiteral("recordText"));
   text->setTextFormat(Qt::PlainText);
@@ -113,9 +111,9 @@ LearningRecordDialog::LearningRecordDialog(const BookSummary& summary, QWidget* 
                                 "記録した局面 %5\n"
                                 "コンピュータの勝率 (%6局ごと):")
                                  .arg(games)
-                                 .arg(won)
-                                 .arg(drawn)
-                                 .arg(games - won - drawn)
+                                 .arg(tally.won)
+                                 .arg(tally.drawn)
+                                 .arg(tally.lost)
                                  .arg(summary.positions)
                                  .arg(kWinRateBlock));
   auto* whose = new QLabel(this);

@@ -15,43 +15,59 @@ namespace reversi::ui {
 
 MainMenu::MainMenu(QMenuBar& bar, CQvReversiView& view, QObject& frame)
     : QObject(&frame), view_(view) {
+  for (QMenu* popup : {AddGameMenu(bar), AddLevelMenu(bar), AddDisplayMenu(bar),
+                       AddLearningMenu(bar), AddHelpMenu(bar)}) {
+    connect(popup, &QMenu::aboutToShow, this, &MainMenu::UpdateCommandStates);
+  }
+  connect(&view, &CQvReversiView::gameStateChanged, this, &MainMenu::UpdateCommandStates);
+  UpdateCommandStates();
+}
+
+QMenu* MainMenu::AddGameMenu(QMenuBar& bar) {
   QMenu* game = bar.addMenu(tr("ゲーム(&G)"));
   // The full-width opening parenthesis is part of the item's text.
   //: Black moves first: the player takes black and begins.
   connect(AddItem(*game, tr("先手でゲーム開始(黒石)（&B)"), ID_GAME_START_BLACK),
-          &QAction::triggered, &view, &CQvReversiView::NewGameAsBlack);
+          &QAction::triggered, &view_, &CQvReversiView::NewGameAsBlack);
   connect(AddItem(*game, tr("後手でゲーム開始(白石)(&W)"), ID_GAME_START_WHITE),
-          &QAction::triggered, &view, &CQvReversiView::NewGameAsWhite);
+          &QAction::triggered, &view_, &CQvReversiView::NewGameAsWhite);
   // Added items: after the designed ones, before the separator.
   QAction* takeBack = AddItem(*game, tr("待った(&U)"), ID_GAME_TAKE_BACK);
   takeBack->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-  connect(takeBack, &QAction::triggered, &view, &CQvReversiView::TakeBack);
+  connect(takeBack, &QAction::triggered, &view_, &CQvReversiView::TakeBack);
   QAction* redo = AddItem(*game, tr("やり直し(&R)"), ID_GAME_REDO);
   redo->setShortcuts(
       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-  connect(redo, &QAction::triggered, &view, &CQvReversiView::Redo);
+  connect(redo, &QAction::triggered, &view_, &CQvReversiView::Redo);
   connect(AddItem(*game, tr("棋譜をコピー(&C)"), ID_GAME_COPY_TRANSCRIPT), &QAction::triggered,
-          &view, &CQvReversiView::CopyTranscript);
-  connect(AddItem(*game, tr("中断した対局の再開(&E)"), ID_GAME_RESUME), &QAction::triggered, &view,
+          &view_, &CQvReversiView::CopyTranscript);
+  connect(AddItem(*game, tr("中断した対局の再開(&E)"), ID_GAME_RESUME), &QAction::triggered, &view_,
           &CQvReversiView::ResumeGame);
   QAction* review = AddItem(*game, tr("対局の振り返り(&V)..."), ID_GAME_REVIEW);
   connect(review, &QAction::triggered, this, &MainMenu::reviewRequested);
   game->addSeparator();
   connect(AddItem(*game, tr("ゲームの終了(&X)"), ID_APP_EXIT), &QAction::triggered, this,
           &MainMenu::exitRequested);
+  return game;
+}
 
+QMenu* MainMenu::AddLevelMenu(QMenuBar& bar) {
   QMenu* levels = bar.addMenu(tr("レベル(&L)"));
   for (int level = kLowestLevel; level <= kHighestLevel; ++level) {
     QAction* item = AddItem(*levels, tr("レベル%1 (&%1)").arg(level), LevelCommand(level));
     // Ordinary check marks, set from the search depth: no exclusive group.
     item->setCheckable(true);
-    connect(item, &QAction::triggered, &view, [&view, level] { view.SetLevel(level); });
+    connect(item, &QAction::triggered, &view_, [&view = view_, level] { view.SetLevel(level); });
   }
   // Added after the designed levels.
   QAction* learnedLevel = AddItem(*levels, tr("レベル10 (&0)"), ID_LEVEL_10);
   learnedLevel->setCheckable(true);
-  connect(learnedLevel, &QAction::triggered, &view, [&view] { view.SetLevel(kLearnedLevel); });
+  connect(learnedLevel, &QAction::triggered, &view_,
+          [&view = view_] { view.SetLevel(kLearnedLevel); });
+  return levels;
+}
 
+QMenu* MainMenu::AddDisplayMenu(QMenuBar& bar) {
   QMenu* display = bar.addMenu(tr("表示(&V)"));
   QAction* legal = AddItem(*display, tr("着手可能場所の明示(&O)"), ID_VIEW_LEGAL_MOVES);
   //: The learned move of the player's position, marked on the board. The Japanese item
@@ -60,44 +76,47 @@ MainMenu::MainMenu(QMenuBar& bar, CQvReversiView& view, QObject& frame)
   // Added items, after the designed ones.
   QAction* lastMove = AddItem(*display, tr("直前の手の明示(&M)"), ID_VIEW_LAST_MOVE);
   lastMove->setCheckable(true);
-  connect(lastMove, &QAction::triggered, &view, &CQvReversiView::ToggleShowLastMove);
+  connect(lastMove, &QAction::triggered, &view_, &CQvReversiView::ToggleShowLastMove);
   QAction* hint = AddItem(*display, tr("ヒント(&H)"), ID_VIEW_HINT);
   hint->setShortcut(QKeySequence(Qt::Key_H));
-  connect(hint, &QAction::triggered, &view, &CQvReversiView::ShowHint);
+  connect(hint, &QAction::triggered, &view_, &CQvReversiView::ShowHint);
   QAction* statusLine = AddItem(*display, tr("状況の表示(&S)"), ID_VIEW_STATUS_LINE);
   statusLine->setCheckable(true);
-  connect(statusLine, &QAction::triggered, &view, &CQvReversiView::ToggleShowStatusLine);
+  connect(statusLine, &QAction::triggered, &view_, &CQvReversiView::ToggleShowStatusLine);
   QAction* animation = AddItem(*display, tr("石が返る様子を見せる(&A)"), ID_VIEW_ANIMATION);
   animation->setCheckable(true);
-  connect(animation, &QAction::triggered, &view, &CQvReversiView::ToggleAnimateMoves);
+  connect(animation, &QAction::triggered, &view_, &CQvReversiView::ToggleAnimateMoves);
   QAction* scores = AddItem(*display, tr("全ての手の評価値(&E)"), ID_VIEW_MOVE_SCORES);
   scores->setCheckable(true);
-  connect(scores, &QAction::triggered, &view, &CQvReversiView::ToggleShowMoveScores);
+  connect(scores, &QAction::triggered, &view_, &CQvReversiView::ToggleShowMoveScores);
+  for (QAction* toggle : {legal, best})
+    toggle->setCheckable(true);
+  connect(legal, &QAction::triggered, &view_, &CQvReversiView::ToggleShowLegalMoves);
+  connect(best, &QAction::triggered, &view_, &CQvReversiView::ToggleShowLearnedMove);
+  return display;
+}
 
+QMenu* MainMenu::AddLearningMenu(QMenuBar& bar) {
   QMenu* learning = bar.addMenu(tr("学習機能(&S)"));
   QAction* read = AddItem(*learning, tr("棋譜取り込み(&R)"), ID_LEARN_READ);
   QAction* write = AddItem(*learning, tr("棋譜書き出し(&W)"), ID_LEARN_WRITE);
-  for (QAction* toggle : {legal, best, read, write})
+  for (QAction* toggle : {read, write})
     toggle->setCheckable(true);
-  connect(legal, &QAction::triggered, &view, &CQvReversiView::ToggleShowLegalMoves);
-  connect(best, &QAction::triggered, &view, &CQvReversiView::ToggleShowLearnedMove);
-  connect(read, &QAction::triggered, &view, &CQvReversiView::ToggleUseLearned);
-  connect(write, &QAction::triggered, &view, &CQvReversiView::ToggleWriteLearned);
+  connect(read, &QAction::triggered, &view_, &CQvReversiView::ToggleUseLearned);
+  connect(write, &QAction::triggered, &view_, &CQvReversiView::ToggleWriteLearned);
   QAction* results = AddItem(*learning, tr("勝敗から学ぶ(&K)"), ID_RESULTS_BOOK);
   results->setCheckable(true);
-  connect(results, &QAction::triggered, &view, &CQvReversiView::ToggleResultsBook);
+  connect(results, &QAction::triggered, &view_, &CQvReversiView::ToggleResultsBook);
   connect(AddItem(*learning, tr("学習の記録(&L)..."), ID_LEARN_RECORD), &QAction::triggered, this,
           &MainMenu::learningRecordRequested);
+  return learning;
+}
 
+QMenu* MainMenu::AddHelpMenu(QMenuBar& bar) {
   QMenu* help = bar.addMenu(tr("ヘルプ(&H)"));
   connect(AddItem(*help, tr("バージョン情報 QvReversi(&A)..."), ID_APP_ABOUT), &QAction::triggered,
           this, &MainMenu::aboutRequested);
-
-  for (QMenu* popup : {game, levels, display, learning, help}) {
-    connect(popup, &QMenu::aboutToShow, this, &MainMenu::UpdateCommandStates);
-  }
-  connect(&view, &CQvReversiView::gameStateChanged, this, &MainMenu::UpdateCommandStates);
-  UpdateCommandStates();
+  return help;
 }
 
 QAction* MainMenu::AddItem(QMenu& menu, const QString& text, int commandId) {

@@ -40,6 +40,12 @@ class MainMenu : public QObject {
 
  private:
   QAction* AddItem(QMenu& menu, const QString& text, int commandId);
+  // One menu each, in the menu bar's order; the designed items first, the added ones after.
+  QMenu* AddGameMenu(QMenuBar& bar);
+  QMenu* AddLevelMenu(QMenuBar& bar);
+  QMenu* AddDisplayMenu(QMenuBar& bar);
+  QMenu* AddLearningMenu(QMenuBar& bar);
+  QMenu* AddHelpMenu(QMenuBar& bar);
 
   CQvReversiView& view_;
   std::map<int, QAction*> actions_;

@@ -69,6 +69,12 @@ void ReviewGraph::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.fillRect(rect(), palette().base());
   const QRectF area = PlotArea();
+  PaintAxes(painter, area);
+  if (review_ == nullptr || review_->turns.empty()) return;
+  PaintValues(painter, area);
+}
+
+void ReviewGraph::PaintAxes(QPainter& painter, const QRectF& area) const {
   const QColor text = palette().text().color();
   painter.setPen(QPen(text, 1));
   painter.drawRect(area);
@@ -99,7 +105,11 @@ void ReviewGraph::paintEvent(QPaintEvent*) {
     painter.drawText(QRectF(at.x() - 20, area.bottom() + 1, 40, 14), Qt::AlignCenter,
                      QString::number(review_->turns[turn].number));
   }
+}
 
+void ReviewGraph::PaintValues(QPainter& painter, const QRectF& area) const {
+  const QColor text = palette().text().color();
+  const std::size_t count = review_->turns.size();
   QPainterPath line;
   for (std::size_t i = 0; i < count; ++i) {
     if (i == 0) {

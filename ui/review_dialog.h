@@ -13,6 +13,7 @@
 #include "ui/analysis_thread.h"
 
 class QLabel;
+class QPainter;
 class QProgressBar;
 class QTreeWidget;
 
@@ -41,6 +42,11 @@ class ReviewGraph : public QWidget {
  private:
   QRectF PlotArea() const;
   QPointF PointOf(std::size_t turnIndex) const;
+  // The frame, the axes' names, the zero line and the values and turns along the axes.
+  void PaintAxes(QPainter& painter, const QRectF& area) const;
+  // The line of values, a dot per turn (filled where exact, red where costly) and the
+  // selected turn.
+  void PaintValues(QPainter& painter, const QRectF& area) const;
 
   const GameReview* review_ = nullptr;
   std::vector<int> costlyTurns_;

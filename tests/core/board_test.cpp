@@ -3,11 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "core/board_symmetry.h"
 #include "core/board_text.h"
 #include "tests/support/board_picture.h"
 
@@ -20,13 +21,6 @@ Board Start() {
   Board board;
   board.SetStartPosition();
   return board;
-}
-
-// In square-number order.
-std::vector<int> LegalSquares(const Board& board) {
-  std::vector<int> squares = board.LegalSquares();
-  std::sort(squares.begin(), squares.end());
-  return squares;
 }
 
 TEST(BoardTest, StartPositionHasTheFourCentreDiscsAndBlackToMove) {
@@ -43,7 +37,7 @@ TEST(BoardTest, StartPositionHasTheFourCentreDiscsAndBlackToMove) {
 }
 
 TEST(BoardTest, BlackHasExactlyFourFirstMoves) {
-  EXPECT_EQ(LegalSquares(Start()), (std::vector<int>{19, 26, 37, 44}));
+  EXPECT_EQ(LegalSquaresByNumber(Start()), (std::vector<int>{19, 26, 37, 44}));
 }
 
 // Column by column, as the search tries them: c4 (26) before d3 (19), f5 (37) after e6 (44).
@@ -65,7 +59,7 @@ TEST(BoardTest, FirstMoveFlipsOneDiscAndRecordsIt) {
   EXPECT_EQ(board.At(3, 3), kBlack);
   EXPECT_EQ(board.whiteToMove, 1);
   // White's replies: (2, 2), (4, 2) and (2, 4).
-  EXPECT_EQ(LegalSquares(board), (std::vector<int>{18, 20, 34}));
+  EXPECT_EQ(LegalSquaresByNumber(board), (std::vector<int>{18, 20, 34}));
 }
 
 TEST(BoardTest, CapturesInSeveralDirectionsAreRecordedInDirectionOrder) {
@@ -119,7 +113,7 @@ TEST(BoardTest, UndoRestoresEveryPositionOfRandomGames) {
   for (int game = 0; game < 40; ++game) {
     Board board = Start();
     for (int ply = 0; ply < 70; ++ply) {
-      const std::vector<int> moves = LegalSquares(board);
+      const std::vector<int> moves = LegalSquaresByNumber(board);
       if (moves.empty()) {
         board.ToggleSideToMove();
         if (!board.HasLegalMove()) break;
@@ -140,6 +134,49 @@ TEST(BoardTest, UndoRestoresEveryPositionOfRandomGames) {
       board.Play(square);
     }
   }
+}
+
+// b1 (x 1, y 0) and c4 (x 2, y 3) under each symmetry, worked out by hand: the swap of x
+// and y first, then the mirrors of x and of y.
+TEST(BoardSymmetryTest, EachSymmetryMapsSquaresAsItsNumberSays) {
+  const struct {
+    int symmetry;
+    const char* b1;
+    const char* c4;
+  } cases[] = {
+      {0, "b1", "c4"}, {1, "g1", "f4"}, {2, "b8", "c5"}, {3, "g8", "f5"},
+      {4, "a2", "d3"}, {5, "h2", "e3"}, {6, "a7", "d6"}, {7, "h7", "e6"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SquareName(SquareUnderSymmetry(c.symmetry, *ParseSquareName("b1"))), c.b1)
+        << c.symmetry;
+    EXPECT_EQ(SquareName(SquareUnderSymmetry(c.symmetry, *ParseSquareName("c4"))), c.c4)
+        << c.symmetry;
+  }
+}
+
+// The four that keep the start position keep it, each undoes itself, and the eight are
+// eight different permutations of the squares.
+TEST(BoardSymmetryTest, TheStartSymmetriesKeepTheStartAndUndoThemselves) {
+  const Board start = Start();
+  for (const int symmetry : kStartSymmetries) {
+    Board image;
+    for (int square = 0; square < kSquares; ++square) {
+      const int target = SquareUnderSymmetry(symmetry, square);
+      EXPECT_EQ(SquareUnderSymmetry(symmetry, target), square) << symmetry;
+      image.cells[BoardIndexOfSquare(target)] = start.cells[BoardIndexOfSquare(square)];
+    }
+    EXPECT_EQ(image, start) << symmetry;
+  }
+  std::set<std::vector<int>> permutations;
+  for (int symmetry = 0; symmetry < kBoardSymmetries; ++symmetry) {
+    std::vector<int> targets;
+    for (int square = 0; square < kSquares; ++square)
+      targets.push_back(SquareUnderSymmetry(symmetry, square));
+    EXPECT_EQ(std::set<int>(targets.begin(), targets.end()).size(), 64u) << symmetry;
+    permutations.insert(targets);
+  }
+  EXPECT_EQ(permutations.size(), 8u);
 }
 
 }  // namespace

@@ -16,24 +16,19 @@
 #include "engine/stable_discs.h"
 #include "tests/support/endgame_suite.h"
 #include "tests/support/random_games.h"
+#include "tests/support/slow_build.h"
 
 namespace reversi {
 namespace {
 
+using reversi::testing::kSlowBuild;
+
 // Debug and sanitizer builds solve only the positions with few empty squares.
-#ifdef REVERSI_SLOW_BUILD
-constexpr int kMaxSuiteEmpties = 16;
-constexpr std::uint32_t kPlainGames = 10;
-constexpr std::uint32_t kSearchGames = 6;
-constexpr int kMaxSearchEmpties = 12;
-constexpr int kMaxGuessEmpties = 9;
-#else
-constexpr int kMaxSuiteEmpties = 64;
-constexpr std::uint32_t kPlainGames = 40;
-constexpr std::uint32_t kSearchGames = 30;
-constexpr int kMaxSearchEmpties = 14;
-constexpr int kMaxGuessEmpties = 12;
-#endif
+constexpr int kMaxSuiteEmpties = kSlowBuild ? 16 : 64;
+constexpr std::uint32_t kPlainGames = kSlowBuild ? 10 : 40;
+constexpr std::uint32_t kSearchGames = kSlowBuild ? 6 : 30;
+constexpr int kMaxSearchEmpties = kSlowBuild ? 12 : 14;
+constexpr int kMaxGuessEmpties = kSlowBuild ? 9 : 12;
 
 std::vector<SuitePosition> Suite() {
   std::vector<SuitePosition> positions =
@@ -79,13 +74,10 @@ TEST(EndgameSolverTest, SolvesThePublicSuiteExactly) {
 // move (null windows) and for every move (full windows). Light enough for the thread
 // sanitizer's build, which checks that the helpers share the work without a race.
 TEST(EndgameSolverTest, EveryNumberOfThreadsFindsTheSameScores) {
-#ifdef REVERSI_SLOW_BUILD
-  const std::vector<int> threadCounts = {2, 4};
-  const std::vector<int> numbers = {1, 5};
-#else
-  const std::vector<int> threadCounts = {2, 3, 4, 8};
-  const std::vector<int> numbers = {1, 3, 5, 8, 10, 13, 17, 19};
-#endif
+  const std::vector<int> threadCounts =
+      kSlowBuild ? std::vector<int>{2, 4} : std::vector<int>{2, 3, 4, 8};
+  const std::vector<int> numbers =
+      kSlowBuild ? std::vector<int>{1, 5} : std::vector<int>{1, 3, 5, 8, 10, 13, 17, 19};
   std::vector<SuitePosition> positions;
   for (const SuitePosition& position : Suite()) {
     if (std::find(numbers.begin(), numbers.end(), position.number) != numbers.end())

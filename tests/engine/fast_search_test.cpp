@@ -11,16 +11,15 @@
 #include "core/board_text.h"
 #include "engine/reference_search.h"
 #include "tests/support/random_games.h"
+#include "tests/support/slow_build.h"
 
 namespace reversi {
 namespace {
 
+using reversi::testing::kSlowBuild;
+
 // Debug builds (the sanitizer runs) check an eighth of the corpus: the reference is slow.
-#ifdef NDEBUG
-constexpr std::uint32_t kCorpusGames = 80;
-#else
-constexpr std::uint32_t kCorpusGames = 10;
-#endif
+constexpr std::uint32_t kCorpusGames = kSlowBuild ? 10 : 80;
 
 // The computer is always the side to move at the root of a search.
 SearchRequest RequestFor(const Board& board, int moveCount, int endgameThreshold, int rootDepth) {

@@ -9,17 +9,15 @@
 
 #include "core/board_text.h"
 #include "tests/support/random_games.h"
+#include "tests/support/slow_build.h"
 
 namespace reversi {
 namespace {
 
-#ifdef REVERSI_SLOW_BUILD
-constexpr std::uint32_t kGames = 4;
-constexpr int kMaxEmpties = 9;
-#else
-constexpr std::uint32_t kGames = 16;
-constexpr int kMaxEmpties = 10;
-#endif
+using reversi::testing::kSlowBuild;
+
+constexpr std::uint32_t kGames = kSlowBuild ? 4 : 16;
+constexpr int kMaxEmpties = kSlowBuild ? 9 : 10;
 
 // A plain minimax over the evaluator with the game's depth accounting: a pass uses a ply,
 // and a second pass in a row or depth 0 is scored as it stands.

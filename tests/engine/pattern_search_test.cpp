@@ -10,15 +10,14 @@
 #include "engine/endgame_solver.h"
 #include "engine/pattern_weights_file.h"
 #include "tests/support/random_games.h"
+#include "tests/support/slow_build.h"
 
 namespace reversi {
 namespace {
 
-#ifdef REVERSI_SLOW_BUILD
-constexpr std::uint32_t kGames = 2;
-#else
-constexpr std::uint32_t kGames = 8;
-#endif
+using reversi::testing::kSlowBuild;
+
+constexpr std::uint32_t kGames = kSlowBuild ? 2 : 8;
 
 const PatternWeights& Weights() {
   std::string error;

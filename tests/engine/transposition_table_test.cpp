@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/transposition_table.h"
+#include "tests/support/slow_build.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +11,9 @@
 namespace reversi {
 namespace {
 
-#ifdef REVERSI_SLOW_BUILD
-constexpr Bitboard kRounds = 20000;
-#else
-constexpr Bitboard kRounds = 1000000;
-#endif
+using reversi::testing::kSlowBuild;
+
+constexpr Bitboard kRounds = kSlowBuild ? 20000 : 1000000;
 
 // Bounds that only the entry of `key` may hold, so that a mixed-up read shows.
 int LowerOf(Bitboard key) {

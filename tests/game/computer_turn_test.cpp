@@ -10,12 +10,14 @@
 #include "game/synchronous_host.h"
 #include "tests/support/board_picture.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/scripted_moves.h"
 #include "tests/support/temp_dir.h"
 
 namespace reversi {
 namespace {
 
 using reversi::testing::GameFixture;
+using reversi::testing::LastLegalSquare;
 using reversi::testing::Picture;
 using reversi::testing::TempDir;
 
@@ -226,10 +228,7 @@ TEST(SynchronousHostTest, PlaysAWholeGame) {
     ASSERT_FALSE(game.computerBusy());
     const Board& board = game.state().board;
     ASSERT_TRUE(game.state().HumanToMove());
-    int played = kNoMove;
-    for (int square = kSquares - 1; square >= 0 && played == kNoMove; --square) {
-      if (board.IsLegalSquare(square)) played = square;
-    }
+    const int played = LastLegalSquare(board);
     ASSERT_NE(played, kNoMove) << FormatPositionText(board);
     game.OnSquareClicked(played);
   }

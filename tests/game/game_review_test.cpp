@@ -16,18 +16,16 @@
 #include "engine/position_estimator.h"
 #include "game/game_review.h"
 #include "game/transcript_reader.h"
+#include "tests/support/slow_build.h"
 
 namespace reversi {
 namespace {
 
+using reversi::testing::kSlowBuild;
+
 // Debug builds (the sanitizer runs) solve fewer squares exactly and search less deeply.
-#ifdef NDEBUG
-constexpr int kExactFrom = 16;
-constexpr int kEstimateDepth = 4;
-#else
-constexpr int kExactFrom = 10;
-constexpr int kEstimateDepth = 2;
-#endif
+constexpr int kExactFrom = kSlowBuild ? 10 : 16;
+constexpr int kEstimateDepth = kSlowBuild ? 2 : 4;
 
 const std::atomic<bool> kNeverStop{false};
 

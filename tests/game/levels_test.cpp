@@ -12,12 +12,45 @@ namespace {
 using reversi::testing::FakeHost;
 using reversi::testing::GameFixture;
 
-TEST(LevelsTest, LevelNSearchesNPliesAndFromMoveSixtyMinusTwoNToTheEnd) {
-  for (int level = kLowestLevel; level <= kHighestLevel; ++level) {
-    const SearchSettings settings = SettingsForLevel(level).search;
-    EXPECT_EQ(settings.searchDepth, level);
-    EXPECT_EQ(settings.endgameThreshold, 60 - 2 * level);
+// The level table row by row: plies before the endgame, the move count from which the
+// search goes to the end and how many plies that is, what the level does to the writing
+// of learned moves, and whether the window lets the player switch writing on there.
+TEST(LevelsTest, EachLevelSetsItsRowOfTheTable) {
+  constexpr int kUnchanged = -1;
+  const struct {
+    int level;
+    int searchDepth;
+    int endgameThreshold;
+    int pliesToTheEnd;
+    int writeLearned;
+    bool writingAllowed;
+  } rows[] = {
+      {1, 1, 58, 2, 0, false}, {2, 2, 56, 4, 0, false},          {3, 3, 54, 6, 0, false},
+      {4, 4, 52, 8, 0, false}, {5, 5, 50, 10, kUnchanged, true}, {6, 6, 48, 12, kUnchanged, true},
+      {7, 7, 46, 14, 1, true}, {8, 8, 44, 16, 1, true},          {9, 9, 42, 18, 1, true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.level);
+    const LevelSettings settings = SettingsForLevel(row.level);
+    EXPECT_EQ(settings.search.searchDepth, row.searchDepth);
+    EXPECT_EQ(settings.search.endgameThreshold, row.endgameThreshold);
+    EXPECT_EQ(RootDepthFor(settings.search, row.endgameThreshold - 1), row.searchDepth);
+    EXPECT_EQ(RootDepthFor(settings.search, row.endgameThreshold), row.pliesToTheEnd);
+    EXPECT_EQ(settings.writeLearned.value_or(kUnchanged), row.writeLearned);
+    EXPECT_EQ(LevelAllowsWritingLearned(row.level), row.writingAllowed);
   }
+}
+
+// The start-up settings are no row of the table: depth 5 as Level 5, threshold 48 as
+// Level 6, and writing switched on.
+TEST(LevelsTest, TheGameStartsWithDepthFiveThresholdFortyEightAndWriting) {
+  GameFixture fixture;
+  const SearchSettings& settings = fixture.game.settings();
+  EXPECT_EQ(settings.searchDepth, 5);
+  EXPECT_EQ(settings.endgameThreshold, 48);
+  EXPECT_EQ(RootDepthFor(settings, 48), 12);
+  EXPECT_FALSE(settings.learnedEvaluation);
+  EXPECT_EQ(fixture.game.state().writeLearned, 1);
 }
 
 // Level 10 searches with the learned evaluation and asks for Level 9's search besides, which
@@ -55,7 +88,6 @@ TEST(LevelsTest, SomeLevelsSwitchTheWritingOfLearnedMoves) {
   for (const auto& step : steps) {
     game.SetLevel(step.level);
     EXPECT_EQ(game.state().writeLearned, step.writeLearned) << "after level " << step.level;
-    EXPECT_EQ(LevelAllowsWritingLearned(step.level), step.level > 4);
   }
 }
 

@@ -13,8 +13,7 @@
 #include "game/saved_game.h"
 #include "game/saved_game_file.h"
 #include "learning/game_log.h"
-#include "tests/support/fake_host.h"
-#include "tests/support/game_events_log.h"
+#include "tests/support/game_fixture.h"
 #include "tests/support/learning_files.h"
 #include "tests/support/scripted_moves.h"
 #include "tests/support/temp_dir.h"
@@ -22,8 +21,6 @@
 namespace reversi {
 namespace {
 
-using reversi::testing::FakeHost;
-using reversi::testing::FirstLegalSquare;
 using reversi::testing::LastLegalSquare;
 using reversi::testing::ReadBytes;
 using reversi::testing::TempDir;
@@ -37,17 +34,7 @@ std::map<std::string, std::string> Files(const std::filesystem::path& directory)
 }
 
 // One window's life on a folder: the computer takes the first legal square.
-struct Session {
-  explicit Session(const std::filesystem::path& headwork) : store(headwork), game(host, store) {
-    host.Attach(game);
-    game.AddObserver(events);
-    host.search = [](const SearchRequest& request) { return FirstLegalSquare(request.board); };
-  }
-  FakeHost host;
-  LearningStore store;
-  Game game;
-  reversi::testing::GameEventsLog events;
-};
+using Session = reversi::testing::GameFixture;
 
 // The human plays the last legal square until the game ends (or `humanMoves` are played).
 void PlayOn(Game& game, int humanMoves = 64) {

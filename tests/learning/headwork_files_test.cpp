@@ -12,17 +12,17 @@
 
 #include <string>
 
-#include "headless_game.h"
 #include "learning/file_replace.h"
 #include "learning/game_log.h"
 #include "learning/headwork_lock.h"
+#include "tests/support/game_fixture.h"
 #include "tests/support/learning_files.h"
 #include "tests/support/temp_dir.h"
 
 namespace reversi {
 namespace {
 
-using reversi::testing::HeadlessGame;
+using reversi::testing::GameFixture;
 using reversi::testing::LastLegalSquare;
 using reversi::testing::LearnedFiles;
 using reversi::testing::ReadBytes;
@@ -62,8 +62,8 @@ TEST(HeadworkFilesTest, ALinkOrAPipeInPlaceOfALogIsNeitherWrittenThroughNorWaite
       const std::filesystem::path outside = dir.path() / "outside";
       const std::filesystem::path log = headwork / swapped;
       WriteBytes(outside, "outside\n");
-      HeadlessGame game(headwork);
-      game.game().NewGameAsBlack();
+      GameFixture game(headwork);
+      game.game.NewGameAsBlack();
       ASSERT_TRUE(game.Click(LastLegalSquare));
       const std::size_t otherLines = SplitLines(ReadBytes(headwork / other)).size();
       ASSERT_EQ(otherLines, 16u);
@@ -96,7 +96,7 @@ TEST(HeadworkFilesTest, ALinkOrAPipeInPlaceOfALogIsNeitherWrittenThroughNorWaite
       }
       // To the end, which reads one of the logs to learn from it.
       game.PlayOut(LastLegalSquare);
-      EXPECT_EQ(game.host().results.size(), 1u);
+      EXPECT_EQ(game.host.results.size(), 1u);
       EXPECT_EQ(ReadBytes(outside), "outside\n");
       // What was put there is still there.
       const std::filesystem::file_type left = std::filesystem::symlink_status(log).type();
@@ -145,7 +145,7 @@ TEST(HeadworkFilesTest, TheGameThatTakesTheLockRemovesStaleTemporaryFiles) {
   const std::filesystem::path headwork = dir.path() / "headwork";
   const std::filesystem::path outside = dir.path() / "outside";
   WriteBytes(outside, "outside\n");
-  auto first = std::make_unique<HeadlessGame>(headwork);
+  auto first = std::make_unique<GameFixture>(headwork);
   const std::string stale[] = {".2F3K.tmp-0123456789abcdef", ".Z.tmp-fedcba9876543210"};
   const std::string kept[] = {".2f3k.tmp-0123456789abcdef", "2F3K", ".2F3K.tmp-xyz", "notes"};
   for (const std::string& name : stale)
@@ -159,15 +159,15 @@ TEST(HeadworkFilesTest, TheGameThatTakesTheLockRemovesStaleTemporaryFiles) {
   std::filesystem::create_symlink(outside, headwork / staleLink);
   std::filesystem::create_directory(headwork / directory);
 
-  HeadlessGame second(headwork);
-  second.game().NewGameAsBlack();
-  ASSERT_TRUE(second.store().heldByAnotherGame());
+  GameFixture second(headwork);
+  second.game.NewGameAsBlack();
+  ASSERT_TRUE(second.store.heldByAnotherGame());
   for (const std::string& name : stale)
     EXPECT_TRUE(std::filesystem::exists(headwork / name)) << name;
 
   first.reset();
-  second.game().NewGameAsBlack();
-  ASSERT_FALSE(second.store().heldByAnotherGame());
+  second.game.NewGameAsBlack();
+  ASSERT_FALSE(second.store.heldByAnotherGame());
   for (const std::string& name : stale)
     EXPECT_FALSE(std::filesystem::exists(headwork / name)) << name;
   for (const std::string& name : kept)
@@ -183,22 +183,22 @@ TEST(HeadworkFilesTest, TheGameThatTakesTheLockRemovesStaleTemporaryFiles) {
 TEST(HeadworkFilesTest, ALogThatIsAFullDirectoryTurnsLoggingAndLearningOff) {
   TempDir dir;
   const std::filesystem::path headwork = dir.path() / "headwork";
-  HeadlessGame game(headwork);
+  GameFixture game(headwork);
   std::filesystem::create_directory(headwork / kWhiteLogName);
   WriteBytes(headwork / kWhiteLogName / "kept", "x");
   WriteBytes(headwork / kBlackLogName, "old records\n");
 
-  game.game().NewGameAsBlack();
-  EXPECT_FALSE(game.store().writable());
-  EXPECT_FALSE(game.store().heldByAnotherGame());
+  game.game.NewGameAsBlack();
+  EXPECT_FALSE(game.store.writable());
+  EXPECT_FALSE(game.store.heldByAnotherGame());
   game.PlayOut(LastLegalSquare);
-  ASSERT_EQ(game.host().results.size(), 1u);
+  ASSERT_EQ(game.host.results.size(), 1u);
   EXPECT_FALSE(std::filesystem::exists(headwork / kBlackLogName));
   EXPECT_TRUE(LearnedFiles(headwork).empty());
 
   std::filesystem::remove_all(headwork / kWhiteLogName);
-  game.game().NewGameAsBlack();
-  EXPECT_TRUE(game.store().writable());
+  game.game.NewGameAsBlack();
+  EXPECT_TRUE(game.store.writable());
   game.PlayOut(LastLegalSquare);
   EXPECT_FALSE(ReadBytes(headwork / kWhiteLogName).empty());
   EXPECT_FALSE(LearnedFiles(headwork).empty());
@@ -214,9 +214,9 @@ TEST(HeadworkFilesTest, LogsThatCannotBeDeletedAreNeitherAppendedToNorLearned) {
   TempDir dir;
   const std::filesystem::path headwork = dir.path() / "headwork";
   {
-    HeadlessGame old(headwork);
-    old.game().ToggleWriteLearned();
-    old.game().NewGameAsBlack();
+    GameFixture old(headwork);
+    old.game.ToggleWriteLearned();
+    old.game.NewGameAsBlack();
     old.PlayOut(LastLegalSquare);
     ASSERT_TRUE(LearnedFiles(headwork).empty());
   }
@@ -240,11 +240,11 @@ TEST(HeadworkFilesTest, LogsThatCannotBeDeletedAreNeitherAppendedToNorLearned) {
   if (child == 0) {
     constexpr uid_t kNobody = 65534;
     if (root && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(2);
-    HeadlessGame game(headwork);
-    game.game().NewGameAsBlack();
-    const bool heldButNotWritable = !game.store().heldByAnotherGame() && !game.store().writable();
+    GameFixture game(headwork);
+    game.game.NewGameAsBlack();
+    const bool heldButNotWritable = !game.store.heldByAnotherGame() && !game.store.writable();
     game.PlayOut(LastLegalSquare);
-    const bool ended = game.host().results.size() == 1;
+    const bool ended = game.host.results.size() == 1;
     ::_exit(heldButNotWritable && ended ? 0 : 1);
   }
   int status = 0;

@@ -14,10 +14,10 @@
 #include <map>
 #include <string>
 
-#include "headless_game.h"
 #include "learning/game_log.h"
 #include "learning/position_key.h"
 #include "tests/support/cli_run.h"
+#include "tests/support/game_fixture.h"
 #include "tests/support/learning_files.h"
 #include "tests/support/temp_dir.h"
 
@@ -25,7 +25,7 @@ namespace reversi {
 namespace {
 
 using reversi::testing::CliRun;
-using reversi::testing::HeadlessGame;
+using reversi::testing::GameFixture;
 using reversi::testing::LastLegalSquare;
 using reversi::testing::LearnedFiles;
 using reversi::testing::ReadBytes;
@@ -56,8 +56,8 @@ struct AloneGame {
 
 AloneGame PlayAlone() {
   TempDir dir;
-  HeadlessGame game(dir.path() / "headwork");
-  game.game().NewGameAsBlack();
+  GameFixture game(dir.path() / "headwork");
+  game.game.NewGameAsBlack();
   game.PlayOut(LastLegalSquare);
   return {ReadBytes(dir.path() / "headwork" / kBlackLogName),
           ReadBytes(dir.path() / "headwork" / kWhiteLogName),
@@ -72,8 +72,8 @@ TEST(HeadworkLockTest, ASecondProcessLearnsNothingAndTheHolderLearnsAsAlone) {
 
   TempDir dir;
   const std::filesystem::path headwork = dir.path() / "headwork";
-  HeadlessGame holder(headwork);
-  holder.game().NewGameAsBlack();
+  GameFixture holder(headwork);
+  holder.game.NewGameAsBlack();
   for (int click = 0; click < 10; ++click)
     ASSERT_TRUE(holder.Click(LastLegalSquare));
   const std::string blackLog = ReadBytes(headwork / kBlackLogName);
@@ -107,8 +107,8 @@ TEST(HeadworkLockTest, ASecondProcessLearnsNothingAndTheHolderLearnsAsAlone) {
 TEST(HeadworkLockTest, ASecondStoreInTheSameProcessOnlyReads) {
   TempDir dir;
   const std::filesystem::path headwork = dir.path() / "headwork";
-  HeadlessGame first(headwork);
-  first.game().NewGameAsBlack();
+  GameFixture first(headwork);
+  first.game.NewGameAsBlack();
   ASSERT_TRUE(first.Click(LastLegalSquare));
   const std::string blackLog = ReadBytes(headwork / kBlackLogName);
   Board start;
@@ -116,21 +116,21 @@ TEST(HeadworkLockTest, ASecondStoreInTheSameProcessOnlyReads) {
   const std::string learnedOpening = PositionKey(start, kBlack);
   WriteBytes(headwork / learnedOpening, "19\n");
 
-  HeadlessGame second(headwork);
-  EXPECT_TRUE(second.store().heldByAnotherGame());
-  second.game().NewGameAsWhite();
-  EXPECT_TRUE(second.store().heldByAnotherGame());
-  EXPECT_FALSE(second.store().writable());
+  GameFixture second(headwork);
+  EXPECT_TRUE(second.store.heldByAnotherGame());
+  second.game.NewGameAsWhite();
+  EXPECT_TRUE(second.store.heldByAnotherGame());
+  EXPECT_FALSE(second.store.writable());
   // The computer opened with the learned d3 (square 19), without a search.
-  EXPECT_EQ(second.game().state().board.At(3, 2), kBlack);
-  EXPECT_TRUE(second.host().requests.empty());
+  EXPECT_EQ(second.game.state().board.At(3, 2), kBlack);
+  EXPECT_TRUE(second.host.requests.empty());
   second.PlayOut(LastLegalSquare);
-  ASSERT_EQ(second.host().results.size(), 1u);
+  ASSERT_EQ(second.host.results.size(), 1u);
 
   EXPECT_EQ(ReadBytes(headwork / kBlackLogName), blackLog);
   EXPECT_EQ(LearnedFiles(headwork), (std::map<std::string, std::string>{{learnedOpening, "19\n"}}));
-  EXPECT_FALSE(first.store().heldByAnotherGame());
-  EXPECT_TRUE(first.store().writable());
+  EXPECT_FALSE(first.store.heldByAnotherGame());
+  EXPECT_TRUE(first.store.writable());
 }
 
 // A holder killed without a chance to clean up (SIGKILL) frees the folder: the game that
@@ -156,9 +156,9 @@ TEST(HeadworkLockTest, AKilledHoldersLockIsTakenAtTheNextNewGame) {
   ::close(ready[0]);
   ASSERT_EQ(held, 'y');
 
-  HeadlessGame game(headwork);
-  game.game().NewGameAsBlack();
-  EXPECT_TRUE(game.store().heldByAnotherGame());
+  GameFixture game(headwork);
+  game.game.NewGameAsBlack();
+  EXPECT_TRUE(game.store.heldByAnotherGame());
   game.PlayOut(LastLegalSquare);
   EXPECT_FALSE(std::filesystem::exists(headwork / kBlackLogName));
   EXPECT_TRUE(LearnedFiles(headwork).empty());
@@ -166,9 +166,9 @@ TEST(HeadworkLockTest, AKilledHoldersLockIsTakenAtTheNextNewGame) {
   ::kill(holder, SIGKILL);
   int status = 0;
   ASSERT_EQ(::waitpid(holder, &status, 0), holder);
-  game.game().NewGameAsBlack();
-  EXPECT_FALSE(game.store().heldByAnotherGame());
-  EXPECT_TRUE(game.store().writable());
+  game.game.NewGameAsBlack();
+  EXPECT_FALSE(game.store.heldByAnotherGame());
+  EXPECT_TRUE(game.store.writable());
   game.PlayOut(LastLegalSquare);
   EXPECT_FALSE(ReadBytes(headwork / kBlackLogName).empty());
   EXPECT_FALSE(LearnedFiles(headwork).empty());
@@ -179,16 +179,16 @@ TEST(HeadworkLockTest, AKilledHoldersLockIsTakenAtTheNextNewGame) {
 TEST(HeadworkLockTest, AHolderWhoseLockFileWasReplacedGivesWayAtItsNextNewGame) {
   TempDir dir;
   const std::filesystem::path headwork = dir.path() / "headwork";
-  HeadlessGame first(headwork);
-  ASSERT_TRUE(first.store().writable());
+  GameFixture first(headwork);
+  ASSERT_TRUE(first.store.writable());
   ASSERT_TRUE(std::filesystem::remove(headwork / kLockFileName));
 
-  HeadlessGame second(headwork);
-  EXPECT_FALSE(second.store().heldByAnotherGame());
-  EXPECT_TRUE(second.store().writable());
-  first.game().NewGameAsBlack();
-  EXPECT_TRUE(first.store().heldByAnotherGame());
-  EXPECT_FALSE(first.store().writable());
+  GameFixture second(headwork);
+  EXPECT_FALSE(second.store.heldByAnotherGame());
+  EXPECT_TRUE(second.store.writable());
+  first.game.NewGameAsBlack();
+  EXPECT_TRUE(first.store.heldByAnotherGame());
+  EXPECT_FALSE(first.store.writable());
 }
 
 // The folder deleted under a running game (its lock file with it): a newcomer makes a new
@@ -199,30 +199,30 @@ TEST(HeadworkLockTest, AHolderWhoseLockFileWasDeletedStopsWritingAtOnce) {
   const AloneGame alone = PlayAlone();
   TempDir dir;
   const std::filesystem::path headwork = dir.path() / "headwork";
-  HeadlessGame first(headwork);
-  first.game().NewGameAsBlack();
+  GameFixture first(headwork);
+  first.game.NewGameAsBlack();
   for (int click = 0; click < 5; ++click)
     ASSERT_TRUE(first.Click(LastLegalSquare));
   ASSERT_FALSE(ReadBytes(headwork / kBlackLogName).empty());
   std::filesystem::remove_all(headwork);
 
-  HeadlessGame second(headwork);
-  second.game().NewGameAsBlack();
-  EXPECT_TRUE(second.store().writable());
+  GameFixture second(headwork);
+  second.game.NewGameAsBlack();
+  EXPECT_TRUE(second.store.writable());
   for (int click = 0; click < 5; ++click)
     ASSERT_TRUE(second.Click(LastLegalSquare));
   // The first game plays on to its end: every append and the learning are skipped.
   first.PlayOut(LastLegalSquare);
-  EXPECT_FALSE(first.store().writable());
-  EXPECT_NE(first.store().readOnlyReason().find("lock file was removed"), std::string::npos);
+  EXPECT_FALSE(first.store.writable());
+  EXPECT_NE(first.store.readOnlyReason().find("lock file was removed"), std::string::npos);
   second.PlayOut(LastLegalSquare);
   EXPECT_EQ(ReadBytes(headwork / kBlackLogName), alone.blackLog);
   EXPECT_EQ(ReadBytes(headwork / kWhiteLogName), alone.whiteLog);
   EXPECT_EQ(LearnedFiles(headwork), alone.learned);
 
-  first.game().NewGameAsBlack();
-  EXPECT_TRUE(first.store().heldByAnotherGame());
-  EXPECT_FALSE(first.store().writable());
+  first.game.NewGameAsBlack();
+  EXPECT_TRUE(first.store.heldByAnotherGame());
+  EXPECT_FALSE(first.store.writable());
 }
 
 }  // namespace

@@ -12,21 +12,16 @@
 #include "learning/learning_store.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/learning_files.h"
+#include "tests/support/scripted_moves.h"
 #include "tests/support/temp_dir.h"
 
 namespace reversi {
 namespace {
 
 using reversi::testing::FakeHost;
+using reversi::testing::FirstLegalSquare;
 using reversi::testing::TempDir;
 using reversi::testing::WriteBytes;
-
-int FirstLegalSquare(const Board& board) {
-  for (int square = 0; square < kSquares; ++square) {
-    if (board.IsLegalSquare(square)) return square;
-  }
-  return kNoMove;
-}
 
 // Black to move may play h1 (square 7); a1 (square 0) is empty but not legal, d4 (27)
 // is taken.

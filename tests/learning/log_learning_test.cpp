@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <map>
 #include <random>
@@ -29,23 +28,16 @@ using reversi::testing::WriteBytes;
 
 const char kStartKey[] = "XO6711I65SX3PALV6VEYY0AO";
 
-// In square-number order.
-std::vector<int> LegalSquares(const Board& board) {
-  std::vector<int> squares = board.LegalSquares();
-  std::sort(squares.begin(), squares.end());
-  return squares;
-}
-
 // Plays moves with WriteGameLogs before each, as the game does, passing when the side to
 // move has no square. choose picks among the legal squares.
 void PlayAndLog(LearningStore& store, Board& board, int moves,
                 const std::function<int(const std::vector<int>&)>& choose,
                 std::vector<Board>* before = nullptr) {
   for (int played = 0; played < moves;) {
-    std::vector<int> legal = LegalSquares(board);
+    std::vector<int> legal = LegalSquaresByNumber(board);
     if (legal.empty()) {
       board.ToggleSideToMove();
-      legal = LegalSquares(board);
+      legal = LegalSquaresByNumber(board);
       if (legal.empty()) return;
     }
     const int square = choose(legal);

@@ -121,8 +121,8 @@ TEST(PositionKeyTest, ReverseString) {
   }
 }
 
-// Random positions: every key converts back to its digit string, has no leading zero, and
-// differs from the key of the same board with the other colour to move.
+// Random positions: every key is a key name, converts back to its digit string, has no
+// leading zero, and differs from the key of the same board with the other colour to move.
 TEST(PositionKeyTest, KeysAreOneToOne) {
   std::mt19937 random(12345);
   std::uniform_int_distribution<int> colour(-1, 1);
@@ -134,6 +134,7 @@ TEST(PositionKeyTest, KeysAreOneToOne) {
       const std::string digits = KeyDigitString(board, toMove);
       const std::string key = PositionKey(board, toMove);
       ASSERT_FALSE(key.empty());
+      EXPECT_TRUE(IsPositionKeyName(key)) << key;
       EXPECT_NE(key[0], '0');
       EXPECT_LE(key.size(), static_cast<size_t>(kMaxPositionKeyLength));
       EXPECT_EQ(DecimalOfBase36(key, digits.size()), digits);
@@ -159,6 +160,16 @@ TEST(PositionKeyTest, PositionFromKeyDigitsReadsOnlyWellFormedLines) {
         startWithFirstSquare(' '), std::string()}) {
     EXPECT_FALSE(PositionFromKeyDigits(bad)) << bad;
   }
+}
+
+// A learned-move file is told from the folder's other files by its name alone: the key's
+// alphabet, digits and upper-case letters (every key the game makes passes: above).
+TEST(PositionKeyTest, KeyNamesAreTheBase36Alphabet) {
+  for (const char* name : {"XO6711I65SX3PALV6VEYY0AO", "A", "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"})
+    EXPECT_TRUE(IsPositionKeyName(name)) << name;
+  for (const char* name : {"", "xo6711i65sx3palv6veyy0ao", "XO67a", "w_log", "b_log", ".lock",
+                           "results.db", "XO67 ", ".XO67.tmp-0123456789abcdef"})
+    EXPECT_FALSE(IsPositionKeyName(name)) << '"' << name << '"';
 }
 
 }  // namespace

@@ -8,29 +8,27 @@
 #include <vector>
 
 #include "game/results_recorder.h"
-#include "headless_game.h"
 #include "learning/book_key.h"
 #include "learning/results_book.h"
 #include "tests/support/book_games.h"
+#include "tests/support/game_fixture.h"
 #include "tests/support/learning_files.h"
+#include "tests/support/slow_build.h"
 #include "tests/support/temp_dir.h"
 
 namespace reversi {
 namespace {
 
 using reversi::testing::FirstLegalSquare;
-using reversi::testing::HeadlessGame;
+using reversi::testing::GameFixture;
+using reversi::testing::kSlowBuild;
 using reversi::testing::LastLegalSquare;
 using reversi::testing::RandomBookGame;
 using reversi::testing::ReadBytes;
 using reversi::testing::TempDir;
 using reversi::testing::WriteBytes;
 
-#ifdef REVERSI_SLOW_BUILD
-constexpr int kGames = 10;
-#else
-constexpr int kGames = 40;
-#endif
+constexpr int kGames = kSlowBuild ? 10 : 40;
 
 // The opponent: the move that leaves it the most discs, the last such square on ties.
 int GreedySquare(const Board& board) {
@@ -63,14 +61,14 @@ bool ComputerLost(Game& game) {
          board.CountDiscs(game.state().HumanColour());
 }
 
-void PlayGame(HeadlessGame& headless, bool computerBlack) {
+void PlayGame(GameFixture& headless, bool computerBlack) {
   if (computerBlack) {
-    headless.game().NewGameAsWhite();
+    headless.game.NewGameAsWhite();
   } else {
-    headless.game().NewGameAsBlack();
+    headless.game.NewGameAsBlack();
   }
   headless.PlayOut(GreedySquare);
-  headless.game().WaitForBookValues();
+  headless.game.WaitForBookValues();
 }
 
 long long BookGames(const std::filesystem::path& directory) {
@@ -80,17 +78,17 @@ long long BookGames(const std::filesystem::path& directory) {
 
 TEST(ResultsBookGameTest, ALostLineIsNeverRepeated) {
   TempDir dir;
-  HeadlessGame headless(dir.path());
-  headless.game().SetLevel(1);
-  headless.game().ToggleResultsBook();
+  GameFixture headless(dir.path());
+  headless.game.SetLevel(1);
+  headless.game.ToggleResultsBook();
   std::set<std::vector<int>> lostLines;
   int losses = 0;
   for (int number = 0; number < kGames; ++number) {
     SCOPED_TRACE(number);
     ASSERT_NO_FATAL_FAILURE(PlayGame(headless, number % 2 == 0));
-    if (!ComputerLost(headless.game())) continue;
+    if (!ComputerLost(headless.game)) continue;
     ++losses;
-    EXPECT_TRUE(lostLines.insert(Moves(headless.game())).second) << "a lost game repeated";
+    EXPECT_TRUE(lostLines.insert(Moves(headless.game)).second) << "a lost game repeated";
   }
   // Without the book the computer (the first legal square) loses every game to this
   // opponent in one of two lines; the check above must have had losses to look at.
@@ -100,41 +98,41 @@ TEST(ResultsBookGameTest, ALostLineIsNeverRepeated) {
 
 TEST(ResultsBookGameTest, SwitchedOffTheBookIsNeitherReadNorWritten) {
   TempDir dir;
-  HeadlessGame headless(dir.path());
-  headless.game().SetLevel(1);
+  GameFixture headless(dir.path());
+  headless.game.SetLevel(1);
   PlayGame(headless, false);
-  const std::vector<int> unlearned = Moves(headless.game());
+  const std::vector<int> unlearned = Moves(headless.game);
   EXPECT_FALSE(std::filesystem::exists(dir.path() / kResultsBookName));
 
-  headless.game().ToggleResultsBook();
+  headless.game.ToggleResultsBook();
   PlayGame(headless, false);
-  ASSERT_TRUE(ComputerLost(headless.game())) << "the book begins with a loss to avoid";
-  EXPECT_EQ(Moves(headless.game()), unlearned) << "an empty book changes no move";
-  headless.game().ToggleResultsBook();
+  ASSERT_TRUE(ComputerLost(headless.game)) << "the book begins with a loss to avoid";
+  EXPECT_EQ(Moves(headless.game), unlearned) << "an empty book changes no move";
+  headless.game.ToggleResultsBook();
   PlayGame(headless, false);
-  EXPECT_EQ(Moves(headless.game()), unlearned) << "the lost line again: the book is off";
+  EXPECT_EQ(Moves(headless.game), unlearned) << "the lost line again: the book is off";
   EXPECT_EQ(BookGames(dir.path()), 1);
-  headless.game().ToggleResultsBook();
+  headless.game.ToggleResultsBook();
   PlayGame(headless, false);
-  EXPECT_NE(Moves(headless.game()), unlearned);
+  EXPECT_NE(Moves(headless.game), unlearned);
 }
 
 TEST(ResultsBookGameTest, ASecondGameReadsTheBookButNeverWritesIt) {
   TempDir dir;
-  HeadlessGame holder(dir.path());
-  holder.game().SetLevel(1);
-  holder.game().ToggleResultsBook();
+  GameFixture holder(dir.path());
+  holder.game.SetLevel(1);
+  holder.game.ToggleResultsBook();
   PlayGame(holder, false);
-  ASSERT_TRUE(ComputerLost(holder.game()));
-  const std::vector<int> lost = Moves(holder.game());
+  ASSERT_TRUE(ComputerLost(holder.game));
+  const std::vector<int> lost = Moves(holder.game);
 
-  HeadlessGame second(dir.path());
-  second.game().SetLevel(1);
-  second.game().ToggleResultsBook();
-  ASSERT_TRUE(second.store().heldByAnotherGame());
+  GameFixture second(dir.path());
+  second.game.SetLevel(1);
+  second.game.ToggleResultsBook();
+  ASSERT_TRUE(second.store.heldByAnotherGame());
   const std::string bytes = ReadBytes(dir.path() / kResultsBookName);
   PlayGame(second, false);
-  EXPECT_NE(Moves(second.game()), lost) << "the reader avoids the holder's lost line";
+  EXPECT_NE(Moves(second.game), lost) << "the reader avoids the holder's lost line";
   EXPECT_EQ(ReadBytes(dir.path() / kResultsBookName), bytes);
   EXPECT_EQ(BookGames(dir.path()), 1);
 }
@@ -143,35 +141,35 @@ TEST(ResultsBookGameTest, AFileThatIsNoBookIsSetAsideAndPlayGoesOn) {
   TempDir dir;
   std::filesystem::create_directory(dir.path());
   WriteBytes(dir.path() / kResultsBookName, "not a database at all, just some text\n");
-  HeadlessGame headless(dir.path());
-  headless.game().SetLevel(1);
-  headless.game().ToggleResultsBook();
-  ASSERT_EQ(headless.host().notices.size(), 1u);
-  EXPECT_NE(headless.host().notices[0].find("moved to"), std::string::npos);
+  GameFixture headless(dir.path());
+  headless.game.SetLevel(1);
+  headless.game.ToggleResultsBook();
+  ASSERT_EQ(headless.host.notices.size(), 1u);
+  EXPECT_NE(headless.host.notices[0].find("moved to"), std::string::npos);
   EXPECT_EQ(ReadBytes(dir.path() / (std::string(kResultsBookName) + ".set-aside-1")),
             "not a database at all, just some text\n");
   PlayGame(headless, false);
-  EXPECT_EQ(headless.game().state().gameActive, 0);
+  EXPECT_EQ(headless.game.state().gameActive, 0);
   EXPECT_EQ(BookGames(dir.path()), 1);
 }
 
 TEST(ResultsBookGameTest, TheBookRecordsTheGameAsItFinallyStands) {
   TempDir dir;
-  HeadlessGame headless(dir.path());
-  headless.game().SetLevel(1);
-  headless.game().ToggleResultsBook();
-  headless.game().NewGameAsBlack();
+  GameFixture headless(dir.path());
+  headless.game.SetLevel(1);
+  headless.game.ToggleResultsBook();
+  headless.game.NewGameAsBlack();
   ASSERT_TRUE(headless.Click(GreedySquare));
-  const Board position = headless.game().state().board;
+  const Board position = headless.game.state().board;
   const BookKey key = MakeBookKey(position, position.MoverColour());
   ASSERT_NE(BookMoveOf(key, FirstLegalSquare(position)),
             BookMoveOf(key, LastLegalSquare(position)));
   ASSERT_TRUE(headless.Click(FirstLegalSquare));
-  headless.game().TakeBack();
-  ASSERT_EQ(headless.game().state().board, position);
+  headless.game.TakeBack();
+  ASSERT_EQ(headless.game.state().board, position);
   ASSERT_TRUE(headless.Click(LastLegalSquare));
   headless.PlayOut(GreedySquare);
-  headless.game().WaitForBookValues();
+  headless.game.WaitForBookValues();
 
   auto book = ResultsBook::Open(dir.path() / kResultsBookName, ResultsBook::Access::kRead).book;
   ASSERT_TRUE(book);

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/game.h"
 #include "learning/game_log.h"
@@ -73,17 +74,20 @@ void ForEachLog(const std::filesystem::path& directory,
   act(directory / kWhiteLogName);
 }
 
-TEST(FaultGameTest, DamageDuringAGameNeverCostsWhatWasLearned) {
-  std::unique_ptr<ScopedFileSizeLimit> diskFull;
-  const struct {
-    const char* name;
-    std::function<void(const std::filesystem::path&)> damage;
-    bool everyRepaint;
-    // Undoes the damage after the game, where the player would have to.
-    std::function<void(const std::filesystem::path&)> repair;
-    // The damage leaves the game's learning nothing to read or nowhere to write.
-    bool learnsNothing;
-  } cases[] = {
+struct DamageCase {
+  const char* name;
+  std::function<void(const std::filesystem::path&)> damage;
+  bool everyRepaint;
+  // Undoes the damage after the game, where the player would have to.
+  std::function<void(const std::filesystem::path&)> repair;
+  // The damage leaves the game's learning nothing to read or nowhere to write.
+  bool learnsNothing;
+};
+
+// Damage to the folder and its logs in the middle of a game; the full disk is held in
+// `diskFull` while it lasts.
+std::vector<DamageCase> DamageCases(std::unique_ptr<ScopedFileSizeLimit>& diskFull) {
+  return {
       {"logs cut inside a record",
        [](const auto& dir) {
          ForEachLog(dir, [](const auto& log) {
@@ -135,61 +139,71 @@ TEST(FaultGameTest, DamageDuringAGameNeverCostsWhatWasLearned) {
        [&diskFull](const auto&) { diskFull = std::make_unique<ScopedFileSizeLimit>(0); }, false,
        [&diskFull](const auto&) { diskFull.reset(); }, true},
   };
-  for (const auto& c : cases) {
+}
+
+void PlayOut(Game& game, int (*human)(const Board&)) {
+  for (int clicks = 0; game.state().gameActive == 1; ++clicks) {
+    ASSERT_LT(clicks, 64);
+    ASSERT_FALSE(game.computerBusy());
+    const int square = human(game.state().board);
+    ASSERT_TRUE(IsSquareNumber(square));
+    game.OnSquareClicked(square);
+  }
+}
+
+// A game that learns, a damaged game, and a game after it on the same folder.
+void PlayThroughDamage(const DamageCase& c) {
+  TempDir root;
+  LearningStore store(root.path() / "headwork");
+  DamagingHost host;
+  Game game(host, store);
+  host.Attach(game);
+  host.Watch(game);
+  host.search = [](const SearchRequest& request) { return FirstLegalSquare(request.board); };
+
+  // A first game learns undisturbed.
+  game.NewGameAsBlack();
+  ASSERT_NO_FATAL_FAILURE(PlayOut(game, LastLegalSquare));
+  const std::map<std::string, std::string> learned = LearnedFiles(store.directory());
+  ASSERT_FALSE(learned.empty());
+
+  // The second game, as white so that the computer meets what it learned, is damaged.
+  host.damage = [&c, &store] { c.damage(store.directory()); };
+  host.damageEveryRepaint = c.everyRepaint;
+  game.NewGameAsWhite();
+  ASSERT_NO_FATAL_FAILURE(PlayOut(game, FirstLegalSquare));
+  host.damage = nullptr;
+  if (c.repair) c.repair(store.directory());
+  ASSERT_EQ(host.results.size(), 2u);
+  EXPECT_GE(game.state().moveCount, kDamageFrom);
+
+  const std::map<std::string, std::string> after = LearnedFiles(store.directory());
+  if (c.learnsNothing) {
+    EXPECT_EQ(after, learned);
+  } else {
+    for (const auto& [name, contents] : learned)
+      EXPECT_TRUE(after.contains(name)) << name << " was lost";
+  }
+  for (const auto& [name, contents] : after) {
+    if (const std::optional<std::string> fault = LearnedFileFault(store.directory() / name)) {
+      ADD_FAILURE() << *fault;
+    }
+  }
+
+  // Nothing latches: the next game logs every move.
+  game.NewGameAsBlack();
+  ASSERT_NO_FATAL_FAILURE(PlayOut(game, FirstLegalSquare));
+  ASSERT_EQ(host.results.size(), 3u);
+  const std::size_t lines = 8 * static_cast<std::size_t>(game.state().moveCount);
+  EXPECT_EQ(SplitLines(ReadBytes(store.directory() / kBlackLogName)).size(), lines);
+  EXPECT_EQ(SplitLines(ReadBytes(store.directory() / kWhiteLogName)).size(), lines);
+}
+
+TEST(FaultGameTest, DamageDuringAGameNeverCostsWhatWasLearned) {
+  std::unique_ptr<ScopedFileSizeLimit> diskFull;
+  for (const DamageCase& c : DamageCases(diskFull)) {
     SCOPED_TRACE(c.name);
-    TempDir root;
-    LearningStore store(root.path() / "headwork");
-    DamagingHost host;
-    Game game(host, store);
-    host.Attach(game);
-    host.Watch(game);
-    host.search = [](const SearchRequest& request) { return FirstLegalSquare(request.board); };
-    const auto playOut = [&game](int (*human)(const Board&)) {
-      for (int clicks = 0; game.state().gameActive == 1; ++clicks) {
-        ASSERT_LT(clicks, 64);
-        ASSERT_FALSE(game.computerBusy());
-        const int square = human(game.state().board);
-        ASSERT_TRUE(IsSquareNumber(square));
-        game.OnSquareClicked(square);
-      }
-    };
-
-    // A first game learns undisturbed.
-    game.NewGameAsBlack();
-    playOut(LastLegalSquare);
-    const std::map<std::string, std::string> learned = LearnedFiles(store.directory());
-    ASSERT_FALSE(learned.empty());
-
-    // The second game, as white so that the computer meets what it learned, is damaged.
-    host.damage = [&c, &store] { c.damage(store.directory()); };
-    host.damageEveryRepaint = c.everyRepaint;
-    game.NewGameAsWhite();
-    playOut(FirstLegalSquare);
-    host.damage = nullptr;
-    if (c.repair) c.repair(store.directory());
-    ASSERT_EQ(host.results.size(), 2u);
-    EXPECT_GE(game.state().moveCount, kDamageFrom);
-
-    const std::map<std::string, std::string> after = LearnedFiles(store.directory());
-    if (c.learnsNothing) {
-      EXPECT_EQ(after, learned);
-    } else {
-      for (const auto& [name, contents] : learned)
-        EXPECT_TRUE(after.contains(name)) << name << " was lost";
-    }
-    for (const auto& [name, contents] : after) {
-      if (const std::optional<std::string> fault = LearnedFileFault(store.directory() / name)) {
-        ADD_FAILURE() << *fault;
-      }
-    }
-
-    // Nothing latches: the next game logs every move.
-    game.NewGameAsBlack();
-    playOut(FirstLegalSquare);
-    ASSERT_EQ(host.results.size(), 3u);
-    const std::size_t lines = 8 * static_cast<std::size_t>(game.state().moveCount);
-    EXPECT_EQ(SplitLines(ReadBytes(store.directory() / kBlackLogName)).size(), lines);
-    EXPECT_EQ(SplitLines(ReadBytes(store.directory() / kWhiteLogName)).size(), lines);
+    PlayThroughDamage(c);
   }
 }
 

@@ -34,12 +34,14 @@
 #include "tests/support/learned_file_check.h"
 #include "tests/support/learning_files.h"
 #include "tests/support/move_audit.h"
+#include "tests/support/slow_build.h"
 #include "tests/support/temp_dir.h"
 
 namespace reversi {
 namespace {
 
 using testing::FilesAfterLearning;
+using testing::kSlowBuild;
 using testing::LearnedFileFault;
 using testing::LoggedGame;
 using testing::MoveAudit;
@@ -48,23 +50,12 @@ using testing::RebuildGameFromLogs;
 using testing::SplitLines;
 using testing::TempDir;
 
-#ifdef REVERSI_SLOW_BUILD
-constexpr int kShortRunGames = 10;
-#else
-constexpr int kShortRunGames = 40;
-#endif
+constexpr int kShortRunGames = kSlowBuild ? 10 : 40;
 
 int EnvInt(const char* name, int fallback) {
   const char* text = std::getenv(name);
   if (text == nullptr || *text == '\0') return fallback;
   return std::atoi(text);
-}
-
-// In square-number order.
-std::vector<int> LegalSquares(const Board& board) {
-  std::vector<int> squares = board.LegalSquares();
-  std::sort(squares.begin(), squares.end());
-  return squares;
 }
 
 // The game's own host for headless play, with every repaint audited.
@@ -98,7 +89,7 @@ class ReplayHost : public GameHost {
   void ScheduleComputerTurn() override { game_->RunComputerTurn(); }
   void RequestSearch(const SearchRequest& request) override {
     ++searches;
-    const std::vector<int> legal = LegalSquares(request.board);
+    const std::vector<int> legal = LegalSquaresByNumber(request.board);
     game_->OnSearchResult(legal.empty() ? kNoMove : legal.front());
   }
 
@@ -180,7 +171,7 @@ class LongPlayTest : public ::testing::Test {
       const std::atomic<bool> never{false};
       return humanSearch_.Search(request, never).square;
     }
-    const std::vector<int> legal = LegalSquares(state.board);
+    const std::vector<int> legal = LegalSquaresByNumber(state.board);
     return legal.empty() ? kNoMove
                          : legal[static_cast<std::size_t>(Below(static_cast<int>(legal.size())))];
   }

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The events a game told, written as short lines in order, for tests to compare:
-// "new", "X d3 human" / "O c3 search" / "O a1 learned", "pass X", "over win 40-24",
-// "back 2", "redo 2".
+// "new", "X d3 human" / "O c3 search" / "O a1 learned" / "O f4 book", "pass X",
+// "over win 40-24", "back 2", "redo 2".
 #pragma once
 
+#include <cstddef>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -18,9 +20,8 @@ class GameEventsLog : public GameObserver {
 
   void OnNewGame() override { lines.push_back("new"); }
   void OnMovePlayed(const MovePlayed& move) override {
-    static constexpr const char* kOrigins[] = {"human", "learned", "search"};
     lines.push_back(Colour(move.colour) + " " + SquareName(move.square) + " " +
-                    kOrigins[static_cast<int>(move.origin)]);
+                    OriginName(move.origin));
   }
   void OnPass(int colour) override { lines.push_back("pass " + Colour(colour)); }
   void OnGameOver(const GameOver& over) override {
@@ -35,6 +36,12 @@ class GameEventsLog : public GameObserver {
 
  private:
   static std::string Colour(int colour) { return colour == kBlack ? "X" : "O"; }
+  // An origin past the table (one added later) shows as "?", never a read past its end.
+  static const char* OriginName(MoveOrigin origin) {
+    static constexpr const char* kOrigins[] = {"human", "learned", "search", "book"};
+    const auto index = static_cast<std::size_t>(origin);
+    return index < std::size(kOrigins) ? kOrigins[index] : "?";
+  }
 };
 
 }  // namespace reversi::testing

@@ -13,6 +13,7 @@
 #include "core/board_text.h"
 #include "game/transcript_reader.h"
 #include "tests/support/cli_run.h"
+#include "tests/support/slow_build.h"
 #include "tests/support/temp_dir.h"
 
 namespace reversi {
@@ -51,11 +52,9 @@ int SolvedScore(const std::string& solveOutput, const std::string& square) {
 }
 
 TEST(ReviewCliTest, ExactValuesAreThoseOfSolveAll) {
-#ifndef NDEBUG
   // A whole game's estimates take minutes in the sanitizer builds; the library's review
   // test checks the same values against the solver there.
-  GTEST_SKIP() << "optimised builds only";
-#endif
+  if (testing::kSlowBuild) GTEST_SKIP() << "optimised builds only";
   testing::TempDir dir;
   const auto read = ReadTranscript(kGame);
   ASSERT_TRUE(std::holds_alternative<TranscriptGame>(read));

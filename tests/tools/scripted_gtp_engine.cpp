@@ -80,16 +80,19 @@ void Refuse(const std::string& text) {
   std::cout << "? " << text << "\n\n" << std::flush;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+struct EngineOptions {
   std::string logPath;
   long failAt = 0;
   std::string failMode;
+};
+
+// Reads the arguments, starting the helpers and writing the files they ask for at once;
+// an exit code when the engine must stop there.
+std::optional<int> ReadArguments(int argc, char** argv, EngineOptions& options) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--log" && i + 1 < argc) {
-      logPath = argv[++i];
+      options.logPath = argv[++i];
     } else if (arg == "--pid" && i + 1 < argc) {
       std::ofstream(argv[++i]) << ::getpid() << "\n";
     } else if (arg == "--helper-pid" && i + 1 < argc) {
@@ -112,19 +115,23 @@ int main(int argc, char** argv) {
     } else if (arg == "--exit-now" && i + 1 < argc) {
       return std::stoi(argv[++i]);
     } else if (arg == "--fail-at-genmove" && i + 2 < argc) {
-      failAt = std::stol(argv[++i]);
-      failMode = argv[++i];
+      options.failAt = std::stol(argv[++i]);
+      options.failMode = argv[++i];
     } else {
       std::cerr << "scripted_gtp_engine: bad argument " << arg << "\n";
       return 2;
     }
   }
+  return std::nullopt;
+}
 
+// Answers the match's commands until it quits or closes the engine's input.
+int Serve(const EngineOptions& options) {
   Board board;
   board.SetStartPosition();
   long genmoves = 0;
   for (std::string line; std::getline(std::cin, line);) {
-    if (!logPath.empty()) std::ofstream(logPath, std::ios::app) << line << "\n";
+    if (!options.logPath.empty()) std::ofstream(options.logPath, std::ios::app) << line << "\n";
     std::istringstream words(line);
     std::string command, colour, vertex;
     words >> command >> colour >> vertex;
@@ -148,8 +155,8 @@ int main(int argc, char** argv) {
       Answer("");
     } else if (command == "genmove") {
       board.whiteToMove = mover == reversi::kWhite ? 1 : 0;
-      if (++genmoves == failAt) {
-        if (const std::optional<int> exitCode = Fail(failMode)) return *exitCode;
+      if (++genmoves == options.failAt) {
+        if (const std::optional<int> exitCode = Fail(options.failMode)) return *exitCode;
         continue;
       }
       const int chosen = reversi::testing::FirstLegalSquare(board);
@@ -171,4 +178,12 @@ int main(int argc, char** argv) {
     }
   }
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  EngineOptions options;
+  if (const std::optional<int> exitCode = ReadArguments(argc, argv, options)) return *exitCode;
+  return Serve(options);
 }

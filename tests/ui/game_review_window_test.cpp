@@ -15,6 +15,7 @@
 #include "engine/searcher.h"
 #include "game/levels.h"
 #include "test_searchers.h"
+#include "tests/support/slow_build.h"
 #include "tests/support/temp_dir.h"
 #include "ui/board_painter.h"
 #include "ui/command_ids.h"
@@ -50,15 +51,11 @@ void SaveScreenshot(QWidget& widget, const char* name) {
 // the sanitizer builds), except when they make the screenshots.
 CMainFrame& Lighter(CMainFrame& frame) {
   if (std::getenv("REVERSI_SCREENSHOT_DIR") != nullptr) return frame;
-#ifdef NDEBUG
   frame.SetAnalystMaker([] {
-    return std::make_unique<PositionAnalyst>(2, 14, std::make_unique<SearchEstimator>(4));
+    return reversi::testing::kSlowBuild
+               ? std::make_unique<PositionAnalyst>(2, 10, std::make_unique<SearchEstimator>(2))
+               : std::make_unique<PositionAnalyst>(2, 14, std::make_unique<SearchEstimator>(4));
   });
-#else
-  frame.SetAnalystMaker([] {
-    return std::make_unique<PositionAnalyst>(2, 10, std::make_unique<SearchEstimator>(2));
-  });
-#endif
   return frame;
 }
 

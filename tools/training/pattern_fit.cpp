@@ -72,14 +72,14 @@ double Predict(const std::vector<double>& weights, const PatternFeatures& featur
   return sum;
 }
 
-StageFit FitStage(const std::vector<FitRow>& input, const FitOptions& options) {
-  StageFit fit;
-  fit.weights.assign(PatternWeightLayout().weightsPerStage, 0.0);
-  if (input.empty()) return fit;
-  // Only the weights that some row touches take part: the others stay exactly zero (their
-  // part of the gradient is always zero), and leaving them out makes each step cheaper.
-  std::vector<std::uint32_t> column(fit.weights.size(), UINT32_MAX);
-  std::vector<std::uint32_t> weightOf;
+namespace {
+
+// The rows of the input with only the weights that some row touches, numbered densely:
+// the others stay exactly zero (their part of the gradient is always zero), and leaving
+// them out makes each step cheaper. weightOf gives each column's weight.
+std::vector<SparseRow> CompactRows(const std::vector<FitRow>& input, std::size_t weights,
+                                   std::vector<std::uint32_t>& weightOf) {
+  std::vector<std::uint32_t> column(weights, UINT32_MAX);
   std::vector<SparseRow> rows;
   rows.reserve(input.size());
   for (const FitRow& fitRow : input) {
@@ -92,16 +92,16 @@ StageFit FitStage(const std::vector<FitRow>& input, const FitOptions& options) {
       entry.first = column[entry.first];
     }
   }
-  const std::size_t size = weightOf.size();
-  std::vector<double> rhs(size, 0.0);
-  std::vector<double> diagonal(size, options.lambda);
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    for (const auto& [index, value] : rows[i].entries) {
-      rhs[index] += value * input[i].target;
-      diagonal[index] += value * value;
-    }
-  }
-  // Preconditioned conjugate gradients from zero.
+  return rows;
+}
+
+// Preconditioned conjugate gradients from zero on the normal equations of the rows, with
+// the diagonal as the preconditioner; `iterations` counts the steps taken.
+std::vector<double> ConjugateGradients(const std::vector<SparseRow>& rows,
+                                       const std::vector<double>& rhs,
+                                       const std::vector<double>& diagonal,
+                                       const FitOptions& options, int& iterations) {
+  const std::size_t size = rhs.size();
   std::vector<double> x(size, 0.0);
   std::vector<double> r = rhs;
   std::vector<double> z(size);
@@ -111,7 +111,7 @@ StageFit FitStage(const std::vector<FitRow>& input, const FitOptions& options) {
   std::vector<double> q(size);
   double rz = Dot(r, z);
   const double start = std::sqrt(Dot(r, r));
-  for (fit.iterations = 0; fit.iterations < options.iterations; ++fit.iterations) {
+  for (iterations = 0; iterations < options.iterations; ++iterations) {
     if (start == 0 || std::sqrt(Dot(r, r)) <= options.tolerance * start) break;
     NormalProduct(rows, options.lambda, p, q);
     const double pq = Dot(p, q);
@@ -129,6 +129,27 @@ StageFit FitStage(const std::vector<FitRow>& input, const FitOptions& options) {
     for (std::size_t i = 0; i < size; ++i)
       p[i] = z[i] + beta * p[i];
   }
+  return x;
+}
+
+}  // namespace
+
+StageFit FitStage(const std::vector<FitRow>& input, const FitOptions& options) {
+  StageFit fit;
+  fit.weights.assign(PatternWeightLayout().weightsPerStage, 0.0);
+  if (input.empty()) return fit;
+  std::vector<std::uint32_t> weightOf;
+  const std::vector<SparseRow> rows = CompactRows(input, fit.weights.size(), weightOf);
+  const std::size_t size = weightOf.size();
+  std::vector<double> rhs(size, 0.0);
+  std::vector<double> diagonal(size, options.lambda);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    for (const auto& [index, value] : rows[i].entries) {
+      rhs[index] += value * input[i].target;
+      diagonal[index] += value * value;
+    }
+  }
+  const std::vector<double> x = ConjugateGradients(rows, rhs, diagonal, options, fit.iterations);
   double error = 0;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     error += std::abs(Dot(rows[i], x) - input[i].target);

@@ -24,6 +24,40 @@ struct Ply {
   int side = 0;
 };
 
+// A ply's record before it is scored.
+Ply PlyOf(Bitboard player, Bitboard opponent, int side, std::uint32_t game) {
+  Ply ply;
+  ply.side = side;
+  ply.record.player = player;
+  ply.record.opponent = opponent;
+  ply.record.game = game;
+  ply.record.empties = static_cast<std::uint8_t>(64 - PopCount(player | opponent));
+  return ply;
+}
+
+// The final disc difference from the side of `player`, the empty squares to the winner.
+int FinalScore(Bitboard player, Bitboard opponent) {
+  const int mine = PopCount(player);
+  const int theirs = PopCount(opponent);
+  const int empties = 64 - mine - theirs;
+  return mine - theirs + (mine > theirs ? empties : mine < theirs ? -empties : 0);
+}
+
+// The plies' records, each without an exact score of its own given the game's first exact
+// score, seen from its side.
+std::vector<TrainingRecord> ScoredRecords(std::vector<Ply>& plies, int exactSide, int exactScore) {
+  std::vector<TrainingRecord> records;
+  records.reserve(plies.size());
+  for (Ply& ply : plies) {
+    if (ply.record.exact == 0) {
+      ply.record.score =
+          static_cast<std::int16_t>(ply.side == exactSide ? exactScore : -exactScore);
+    }
+    records.push_back(ply.record);
+  }
+  return records;
+}
+
 }  // namespace
 
 int PolicyMove(Bitboard player, Bitboard opponent, std::uint64_t noise) {
@@ -74,14 +108,8 @@ std::vector<TrainingRecord> PlayTrainingGame(std::uint32_t game, const SelfPlayO
       side ^= 1;
       continue;
     }
-    Ply ply;
-    ply.side = side;
-    ply.record.player = player;
-    ply.record.opponent = opponent;
-    ply.record.game = game;
-    const int empties = 64 - PopCount(player | opponent);
-    ply.record.empties = static_cast<std::uint8_t>(empties);
-    if (empties <= options.exactEmpties) {
+    Ply ply = PlyOf(player, opponent, side, game);
+    if (ply.record.empties <= options.exactEmpties) {
       const EndgameSolution solution = solver.Solve({player, opponent, side}, false);
       ply.record.score = static_cast<std::int16_t>(solution.score);
       ply.record.exact = 1;
@@ -105,23 +133,11 @@ std::vector<TrainingRecord> PlayTrainingGame(std::uint32_t game, const SelfPlayO
     ++plies;
   }
   if (!haveExact) {
-    // The game ended before the solver's stage: its final result, empties to the winner.
-    const int mine = PopCount(player);
-    const int theirs = PopCount(opponent);
-    const int empties = 64 - mine - theirs;
-    exactScore = mine - theirs + (mine > theirs ? empties : mine < theirs ? -empties : 0);
+    // The game ended before the solver's stage: its final result.
+    exactScore = FinalScore(player, opponent);
     exactSide = side;
   }
-  std::vector<TrainingRecord> records;
-  records.reserve(plies_.size());
-  for (Ply& ply : plies_) {
-    if (ply.record.exact == 0) {
-      ply.record.score =
-          static_cast<std::int16_t>(ply.side == exactSide ? exactScore : -exactScore);
-    }
-    records.push_back(ply.record);
-  }
-  return records;
+  return ScoredRecords(plies_, exactSide, exactScore);
 }
 
 }  // namespace reversi::training
