@@ -4,11 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <mutex>
-#include <thread>
 #include <vector>
-
-#include "engine/thread_start.h"
 
 namespace reversi {
 namespace {
@@ -231,12 +229,29 @@ SearchResult PatternSearch::Search(const SearchRequest& request, const std::atom
 
 namespace {
 
+// The root's later moves as work for a pool: each thread runs `take`, which takes moves
+// until none is left (or the search stops).
+class RootMoves final : public SharedWork {
+ public:
+  RootMoves(const std::function<void()>& take, const std::atomic<std::size_t>& next,
+            std::size_t count)
+      : SharedWork(nullptr), take_(take), next_(next), count_(count) {}
+
+  void Help() override { take_(); }
+  bool HasWork() const override { return next_.load() < count_; }
+
+ private:
+  const std::function<void()>& take_;
+  const std::atomic<std::size_t>& next_;
+  const std::size_t count_;
+};
+
 // Iterative deepening at the root until `deadline` (or to `fixedDepth`), the root's later
-// moves shared out between `threads` threads.
+// moves shared out between the threads of `pool` (none: the caller's thread alone).
 PatternSearchResult DeepenAtRoot(const PatternWeights& weights, PatternTable& table,
                                  const BitPosition& position, const std::atomic<bool>& outside,
                                  Clock::time_point start, Clock::time_point deadline,
-                                 int fixedDepth, int threads) {
+                                 int fixedDepth, HelperPool* pool) {
   PatternSearchResult result;
   std::vector<RootMove> roots;
   for (Bitboard moves = LegalMoves(position.player, position.opponent); moves != 0;
@@ -261,7 +276,7 @@ PatternSearchResult DeepenAtRoot(const PatternWeights& weights, PatternTable& ta
     std::size_t bestIndex = 0;
     std::atomic<std::size_t> next{1};
     std::atomic<std::uint64_t> nodes{0};
-    const auto work = [&] {
+    const std::function<void()> work = [&] {
       PatternWorker worker(weights, table, stop, deadline);
       for (std::size_t i = next++; i < roots.size() && !stop.load(); i = next++) {
         int low;
@@ -293,10 +308,12 @@ PatternSearchResult DeepenAtRoot(const PatternWeights& weights, PatternTable& ta
       if (outside.load()) stop = true;
     }
     if (!stop.load()) {
-      std::thread helper;
-      if (threads > 1 && roots.size() > 2) helper = StartThreadOrNone(work);
-      work();
-      if (helper.joinable()) helper.join();
+      if (pool != nullptr && pool->threads() > 1 && roots.size() > 2) {
+        RootMoves shared(work, next, roots.size());
+        pool->Share(shared);
+      } else {
+        work();
+      }
     }
     result.nodes += nodes.load();
     if (outside.load()) stop = true;
@@ -323,7 +340,7 @@ PatternSearchResult PatternSearch::SearchPosition(const BitPosition& position,
   if (LegalMoves(position.player, position.opponent) == 0) return {};
   if (empties > limits_.solveEmpties) {
     return DeepenAtRoot(weights_, shared_->table, position, stop, start, deadline,
-                        limits_.fixedDepth, limits_.threads);
+                        limits_.fixedDepth, &solver_->helpers());
   }
   // Near the end: a short search for the first guess, then the exact solve.
   const Clock::time_point guessDeadline =
@@ -331,7 +348,7 @@ PatternSearchResult PatternSearch::SearchPosition(const BitPosition& position,
           ? deadline
           : start + std::chrono::duration_cast<Clock::duration>(limits_.budget * kGuessShare);
   PatternSearchResult guess = DeepenAtRoot(weights_, shared_->table, position, stop, start,
-                                           guessDeadline, std::min(limits_.fixedDepth, 4), 1);
+                                           guessDeadline, std::min(limits_.fixedDepth, 4), nullptr);
   std::atomic<bool> solveStop{false};
   EndgameControl control;
   control.stop = &solveStop;
