@@ -9,6 +9,7 @@
 
 #include "engine/endgame_search.h"
 #include "engine/search_request.h"
+#include "engine/thread_start.h"
 
 namespace reversi {
 namespace {
@@ -61,7 +62,8 @@ class ProgressReporter {
   ProgressReporter(const EndgameControl& control, int empties, const EndgameSearch& main)
       : control_(control), empties_(empties), main_(main) {
     if (!control_.progress || control_.progressInterval.count() <= 0) return;
-    ticker_ = std::thread([this] {
+    // Without a thread of its own the progress is told only at each bound proved.
+    ticker_ = StartThreadOrNone([this] {
       std::unique_lock<std::mutex> lock(mutex_);
       while (!wake_.wait_for(lock, control_.progressInterval, [this] { return done_; }))
         ReportLocked(kNoMove, lower_, upper_);

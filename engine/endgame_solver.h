@@ -79,6 +79,8 @@ class EndgameSolver {
                         const EndgameControl& control = {});
   // The threads that solve, the caller's included.
   int threads() const { return helpers_->threads(); }
+  // Its parked helpers, which other work of the owner's may share between solves.
+  HelperPool& helpers() { return *helpers_; }
 
  private:
   std::unique_ptr<EndgameTable> table_;

@@ -2,10 +2,10 @@
 #include "engine/fast_perft.h"
 
 #include <atomic>
-#include <thread>
 #include <vector>
 
 #include "engine/bitboard.h"
+#include "engine/helper_pool.h"
 
 namespace reversi {
 namespace {
@@ -54,34 +54,53 @@ void CollectSubtrees(Bitboard player, Bitboard opponent, int depth, int plies,
   }
 }
 
+// The subtrees taken one at a time by every thread of a pool, which keeps them all busy to
+// the end; each thread adds the leaves it counts to its own total.
+class SubtreeWork final : public SharedWork {
+ public:
+  SubtreeWork(const std::vector<Subtree>& subtrees, const HelperPool& pool)
+      : SharedWork(nullptr),
+        subtrees_(subtrees),
+        pool_(pool),
+        leaves_(static_cast<std::size_t>(pool.threads()), 0) {}
+
+  void Help() override {
+    std::uint64_t leaves = 0;
+    for (std::size_t i = next_++; i < subtrees_.size(); i = next_++)
+      leaves += CountLeaves(subtrees_[i].player, subtrees_[i].opponent, subtrees_[i].depth);
+    leaves_[static_cast<std::size_t>(pool_.ThisThread())] += leaves;
+  }
+  bool HasWork() const override { return next_.load() < subtrees_.size(); }
+
+  // Once the pool's Share has returned.
+  std::uint64_t Leaves() const {
+    std::uint64_t total = 0;
+    for (const std::uint64_t leaves : leaves_)
+      total += leaves;
+    return total;
+  }
+
+ private:
+  const std::vector<Subtree>& subtrees_;
+  const HelperPool& pool_;
+  std::atomic<std::size_t> next_{0};
+  std::vector<std::uint64_t> leaves_;
+};
+
 }  // namespace
 
 std::uint64_t FastPerft(const Board& board, int depth, int threads) {
   const BitPosition root = ToBitPosition(board);
   if (threads <= 1 || depth < 6) return CountLeaves(root.player, root.opponent, depth);
 
-  // A few hundred subtrees shared out one at a time keep both threads busy to the end.
+  // A few hundred subtrees shared out one at a time keep every thread busy to the end. The
+  // pool's threads that the system refuses to start are done without.
   std::vector<Subtree> subtrees;
   CollectSubtrees(root.player, root.opponent, depth, 4, subtrees);
-  std::atomic<std::size_t> next{0};
-  std::vector<std::uint64_t> counts(static_cast<std::size_t>(threads), 0);
-  auto work = [&](std::size_t worker) {
-    std::uint64_t leaves = 0;
-    for (std::size_t i = next++; i < subtrees.size(); i = next++) {
-      leaves += CountLeaves(subtrees[i].player, subtrees[i].opponent, subtrees[i].depth);
-    }
-    counts[worker] = leaves;
-  };
-  std::vector<std::thread> helpers;
-  for (std::size_t worker = 1; worker < counts.size(); ++worker)
-    helpers.emplace_back(work, worker);
-  work(0);
-  for (std::thread& helper : helpers)
-    helper.join();
-  std::uint64_t total = 0;
-  for (const std::uint64_t count : counts)
-    total += count;
-  return total;
+  HelperPool pool(threads);
+  SubtreeWork work(subtrees, pool);
+  pool.Share(work);
+  return work.Leaves();
 }
 
 }  // namespace reversi

@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/fast_search.h"
 
+#include <array>
 #include <cassert>
 #include <mutex>
 #include <span>
-#include <thread>
 #include <vector>
 
 #include "engine/bitboard.h"
 #include "engine/endgame_search.h"
 #include "engine/node_search.h"
-#include "engine/thread_start.h"
 
 namespace reversi {
 namespace {
@@ -18,7 +17,7 @@ namespace {
 // The table: 2^18 buckets of one cache line (16 MiB). Bigger tables gained nothing on
 // the deepest searches: more of their probes miss the cache.
 constexpr int kTableLog2Buckets = 18;
-// Below this depth a root pass is over before a second thread would have started. Only
+// Below this depth a root pass is over before a second thread would have joined it. Only
 // searches to the end of the game share out root moves at all: a pass of the iterative
 // deepening before them is over too soon for a second thread to pay.
 constexpr int kMinParallelDepth = 6;
@@ -83,6 +82,7 @@ class RootPass {
     const std::lock_guard<std::mutex> lock(mutex_);
     return choice_;
   }
+  bool HasMovesLeft() const { return next_.load() < order_.size(); }
 
  private:
   const BitPosition root_;
@@ -93,13 +93,29 @@ class RootPass {
   RootChoice choice_;
 };
 
-// Runs the other moves of a pass on a second thread as well, when one can be started.
+// The other moves of a pass, offered to the pool's helper: each thread searches with the
+// search of its number in the pool (the caller's is 0), so none shares a search's state.
 template <typename Search>
-void SearchOtherMovesInParallel(RootPass& pass, Search& main, Search& helper) {
-  // Without a second thread the main one does all the work.
-  std::thread second = StartThreadOrNone([&pass, &helper] { pass.SearchOtherMoves(helper); });
-  pass.SearchOtherMoves(main);
-  if (second.joinable()) second.join();
+class RootMovesWork final : public SharedWork {
+ public:
+  RootMovesWork(RootPass& pass, const HelperPool& pool, std::array<Search*, 2> searches)
+      : SharedWork(nullptr), pass_(pass), pool_(pool), searches_(searches) {}
+
+  void Help() override { pass_.SearchOtherMoves(*searches_[pool_.ThisThread()]); }
+  bool HasWork() const override { return pass_.HasMovesLeft(); }
+
+ private:
+  RootPass& pass_;
+  const HelperPool& pool_;
+  const std::array<Search*, 2> searches_;
+};
+
+// Runs the other moves of a pass on the parked helper as well; without one the main
+// thread does all the work.
+template <typename Search>
+void SearchOtherMovesInParallel(RootPass& pass, HelperPool& pool, Search& main, Search& helper) {
+  RootMovesWork<Search> work(pass, pool, {&main, &helper});
+  pool.Share(work);
 }
 
 }  // namespace
@@ -107,9 +123,14 @@ void SearchOtherMovesInParallel(RootPass& pass, Search& main, Search& helper) {
 FastSearch::FastSearch()
     : table_(std::make_unique<TranspositionTable>(kTableLog2Buckets)),
       endgameTable_(std::make_unique<EndgameTable>(kTableLog2Buckets)),
-      nearLeafTables_(2) {}
+      nearLeafTables_(kRootThreads) {}
 
 FastSearch::~FastSearch() = default;
+
+HelperPool& FastSearch::RootHelpers() {
+  if (!rootHelpers_) rootHelpers_ = std::make_unique<HelperPool>(kRootThreads);
+  return *rootHelpers_;
+}
 
 SearchResult FastSearch::Search(const SearchRequest& request, const std::atomic<bool>& stop) {
   assert(request.rootDepth >= 1);
@@ -156,7 +177,7 @@ SearchResult FastSearch::Search(const SearchRequest& request, const std::atomic<
     RootPass pass(root, order, request.rootDepth);
     pass.SearchFirstMove(endgameMain);
     if (request.rootDepth >= kMinParallelDepth && order.size() > 1) {
-      SearchOtherMovesInParallel(pass, endgameMain, endgameHelper);
+      SearchOtherMovesInParallel(pass, RootHelpers(), endgameMain, endgameHelper);
     } else {
       pass.SearchOtherMoves(endgameMain);
     }
@@ -172,7 +193,7 @@ SearchResult FastSearch::Search(const SearchRequest& request, const std::atomic<
     RootPass pass(root, order, depth);
     pass.SearchFirstMove(main);
     if (toTheEnd && depth >= kMinParallelDepth && order.size() > 1) {
-      SearchOtherMovesInParallel(pass, main, helper);
+      SearchOtherMovesInParallel(pass, RootHelpers(), main, helper);
     } else {
       pass.SearchOtherMoves(main);
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/endgame_table.h"
+#include "engine/helper_pool.h"
 #include "engine/near_leaf_table.h"
 #include "engine/searcher.h"
 #include "engine/transposition_table.h"
@@ -26,7 +27,8 @@ namespace reversi {
 //     ties counting for the later move?" with a null window, and searches it exactly
 //     only when it does.
 // In searches to the end of the game the root's moves after the first are shared out
-// between two threads, which share the table. Past the endgame threshold, where the
+// between two threads (the caller's and a helper parked between searches, started at the
+// first such search), which share the table. Past the endgame threshold, where the
 // leaves are disc differences, the search below the root to the end is EndgameSearch's,
 // whose table both threads share. One instance searches one position at a
 // time and keeps its tables across searches (each search starts a new generation in them).
@@ -34,15 +36,22 @@ class FastSearch : public Searcher {
  public:
   FastSearch();
   ~FastSearch() override;
+  using Searcher::Search;
   SearchResult Search(const SearchRequest& request, const std::atomic<bool>& stop) override;
 
  private:
+  static constexpr int kRootThreads = 2;
+
+  HelperPool& RootHelpers();
+
   // Shared by both threads of a search.
   std::unique_ptr<TranspositionTable> table_;
   // Shared by both threads of a search to the end scored by discs.
   std::unique_ptr<EndgameTable> endgameTable_;
   // One for each of the two threads, for the nodes near the leaves.
   std::vector<NearLeafTable> nearLeafTables_;
+  // The root's second thread, parked between searches; made at the first search to the end.
+  std::unique_ptr<HelperPool> rootHelpers_;
 };
 
 }  // namespace reversi

@@ -16,6 +16,7 @@ namespace {
 // designed fields describe the search that takes its place.
 class GameSearcher : public Searcher {
  public:
+  using Searcher::Search;
   SearchResult Search(const SearchRequest& request, const std::atomic<bool>& stop) override {
     if (request.learnedEvaluation) {
       if (!learned_) {

@@ -19,6 +19,9 @@ bool SharedWork::Below(const SharedWork& other) const {
 }
 
 HelperPool::HelperPool(int threads) {
+  // Room made first: a helper once started is never held by a thread object that an
+  // exception could destroy unjoined.
+  helpers_.reserve(static_cast<std::size_t>(std::max(threads - 1, 0)));
   for (int i = 1; i < threads; ++i) {
     std::thread helper = StartThreadOrNone([this] { Park(); });
     if (!helper.joinable()) break;

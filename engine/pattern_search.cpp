@@ -5,11 +5,9 @@
 #include <array>
 #include <cmath>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 #include "engine/packed_move.h"
-#include "engine/thread_start.h"
 
 namespace reversi {
 namespace {
@@ -231,12 +229,74 @@ SearchResult PatternSearch::Search(const SearchRequest& request, const std::atom
 
 namespace {
 
+// One depth's pass over the root's moves after the first, which any number of threads
+// share (work for a pool): each takes moves until none is left, tries each against the
+// best score so far with a null window, and searches it fully only when it beats that.
+class LaterRootMoves final : public SharedWork {
+ public:
+  // `firstScore`: the first move's score, or -kBeyond when the search stopped before it.
+  LaterRootMoves(const PatternWeights& weights, PatternTable& table, std::atomic<bool>& stop,
+                 Clock::time_point deadline, const std::vector<RootMove>& roots, int depth,
+                 int firstScore)
+      : SharedWork(nullptr),
+        weights_(weights),
+        table_(table),
+        stop_(stop),
+        deadline_(deadline),
+        roots_(roots),
+        depth_(depth),
+        bestScore_(firstScore) {}
+
+  void Help() override {
+    PatternWorker worker(weights_, table_, stop_, deadline_);
+    for (std::size_t i = next_++; i < roots_.size() && !stop_.load(); i = next_++) {
+      const int low = bestScore();
+      const Discs& child = roots_[i].child;
+      int value = -worker.Search(child.player, child.opponent, depth_ - 1, -low - 1, -low);
+      if (value > low && !stop_.load()) {
+        value = -worker.Search(child.player, child.opponent, depth_ - 1, -kBeyond, -value);
+      }
+      if (stop_.load()) break;
+      const std::lock_guard<std::mutex> guard(lock_);
+      if (value > bestScore_) {
+        bestScore_ = value;
+        bestIndex_ = i;
+      }
+    }
+    nodes_ += worker.nodes();
+  }
+  bool HasWork() const override { return next_.load() < roots_.size(); }
+
+  int bestScore() const {
+    const std::lock_guard<std::mutex> guard(lock_);
+    return bestScore_;
+  }
+  std::size_t bestIndex() const {
+    const std::lock_guard<std::mutex> guard(lock_);
+    return bestIndex_;
+  }
+  std::uint64_t nodes() const { return nodes_.load(); }
+
+ private:
+  const PatternWeights& weights_;
+  PatternTable& table_;
+  std::atomic<bool>& stop_;
+  const Clock::time_point deadline_;
+  const std::vector<RootMove>& roots_;
+  const int depth_;
+  std::atomic<std::size_t> next_{1};
+  std::atomic<std::uint64_t> nodes_{0};
+  mutable std::mutex lock_;
+  int bestScore_;
+  std::size_t bestIndex_ = 0;
+};
+
 // Iterative deepening at the root until `deadline` (or to `fixedDepth`), the root's later
-// moves shared out between `threads` threads.
+// moves shared out between the threads of `pool` (none: the caller's thread alone).
 PatternSearchResult DeepenAtRoot(const PatternWeights& weights, PatternTable& table,
                                  const BitPosition& position, const std::atomic<bool>& outside,
                                  Clock::time_point start, Clock::time_point deadline,
-                                 int fixedDepth, int threads) {
+                                 int fixedDepth, HelperPool* pool) {
   PatternSearchResult result;
   std::vector<RootMove> roots;
   for (Bitboard moves = LegalMoves(position.player, position.opponent); moves != 0;
@@ -256,49 +316,27 @@ PatternSearchResult DeepenAtRoot(const PatternWeights& weights, PatternTable& ta
   for (int depth = 1; depth <= deepest; ++depth) {
     if (fixedDepth == 0 && depth > 1 && Clock::now() >= newDepthUntil) break;
     if (outside.load()) break;
-    std::mutex lock;
-    int bestScore = -kBeyond;
-    std::size_t bestIndex = 0;
-    std::atomic<std::size_t> next{1};
-    std::atomic<std::uint64_t> nodes{0};
-    const auto work = [&] {
-      PatternWorker worker(weights, table, stop, deadline);
-      for (std::size_t i = next++; i < roots.size() && !stop.load(); i = next++) {
-        int low;
-        {
-          const std::lock_guard<std::mutex> guard(lock);
-          low = bestScore;
-        }
-        const Discs& child = roots[i].child;
-        int value = -worker.Search(child.player, child.opponent, depth - 1, -low - 1, -low);
-        if (value > low && !stop.load()) {
-          value = -worker.Search(child.player, child.opponent, depth - 1, -kBeyond, -value);
-        }
-        if (stop.load()) break;
-        const std::lock_guard<std::mutex> guard(lock);
-        if (value > bestScore) {
-          bestScore = value;
-          bestIndex = i;
-        }
-      }
-      nodes += worker.nodes();
-    };
     // The first move alone sets the bound that the others are tried against.
+    int firstScore = -kBeyond;
     {
       PatternWorker worker(weights, table, stop, deadline);
       const int value = -worker.Search(roots[0].child.player, roots[0].child.opponent, depth - 1,
                                        -kBeyond, kBeyond);
-      nodes += worker.nodes();
-      if (!stop.load()) bestScore = value;
+      result.nodes += worker.nodes();
+      if (!stop.load()) firstScore = value;
       if (outside.load()) stop = true;
     }
+    LaterRootMoves later(weights, table, stop, deadline, roots, depth, firstScore);
     if (!stop.load()) {
-      std::thread helper;
-      if (threads > 1 && roots.size() > 2) helper = StartThreadOrNone(work);
-      work();
-      if (helper.joinable()) helper.join();
+      if (pool != nullptr && pool->threads() > 1 && roots.size() > 2) {
+        pool->Share(later);
+      } else {
+        later.Help();
+      }
     }
-    result.nodes += nodes.load();
+    result.nodes += later.nodes();
+    const int bestScore = later.bestScore();
+    const std::size_t bestIndex = later.bestIndex();
     if (outside.load()) stop = true;
     if (stop.load() && bestScore == -kBeyond) break;
     // A stopped depth still proved its first move's score and any move it found better.
@@ -323,7 +361,7 @@ PatternSearchResult PatternSearch::SearchPosition(const BitPosition& position,
   if (LegalMoves(position.player, position.opponent) == 0) return {};
   if (empties > limits_.solveEmpties) {
     return DeepenAtRoot(weights_, shared_->table, position, stop, start, deadline,
-                        limits_.fixedDepth, limits_.threads);
+                        limits_.fixedDepth, &solver_->helpers());
   }
   // Near the end: a short search for the first guess, then the exact solve.
   const Clock::time_point guessDeadline =
@@ -331,7 +369,7 @@ PatternSearchResult PatternSearch::SearchPosition(const BitPosition& position,
           ? deadline
           : start + std::chrono::duration_cast<Clock::duration>(limits_.budget * kGuessShare);
   PatternSearchResult guess = DeepenAtRoot(weights_, shared_->table, position, stop, start,
-                                           guessDeadline, std::min(limits_.fixedDepth, 4), 1);
+                                           guessDeadline, std::min(limits_.fixedDepth, 4), nullptr);
   std::atomic<bool> solveStop{false};
   EndgameControl control;
   control.stop = &solveStop;

@@ -48,6 +48,7 @@ class PatternSearch : public Searcher {
   ~PatternSearch() override;
 
   // The game's interface: request.board with its side to move; the score in discs.
+  using Searcher::Search;
   SearchResult Search(const SearchRequest& request, const std::atomic<bool>& stop) override;
   PatternSearchResult SearchPosition(const BitPosition& position, const std::atomic<bool>& stop);
 

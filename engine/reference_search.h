@@ -49,6 +49,7 @@ class ReferenceAlphaBeta {
 class ReferenceSearch : public Searcher {
  public:
   // The square of a stopped search is kNoMove.
+  using Searcher::Search;
   SearchResult Search(const SearchRequest& request, const std::atomic<bool>& stop) override;
 };
 

@@ -3,38 +3,15 @@
 
 #include <utility>
 
-#include "engine/thread_start.h"
-
 namespace reversi {
 
-SearchWorker::SearchWorker(Searcher& searcher) : searcher_(searcher) {}
-
-SearchWorker::~SearchWorker() {
-  Stop();
-}
-
 bool SearchWorker::Start(const SearchRequest& request, ResultCallback onResult) {
-  Join();
-  stop_.store(false);
-  // The request is copied into the thread: the owner may change its game meanwhile.
-  thread_ = StartThreadOrNone([this, request, callback = std::move(onResult)] {
-    const SearchResult result = searcher_.Search(request, stop_);
-    if (!stop_.load()) callback(result);
-  });
-  return thread_.joinable();
-}
-
-void SearchWorker::Stop() {
-  stop_.store(true);
-  Join();
-}
-
-void SearchWorker::Join() {
-  if (thread_.joinable()) thread_.join();
-}
-
-bool SearchWorker::running() const {
-  return thread_.joinable();
+  // The request is copied into the job: the owner may change its game meanwhile.
+  return thread_.Run(
+      [this, request, callback = std::move(onResult)](const std::atomic<bool>& stop) {
+        const SearchResult result = searcher_.Search(request, stop);
+        if (!stop.load()) callback(result);
+      });
 }
 
 }  // namespace reversi

@@ -2,43 +2,40 @@
 // Runs one search at a time on a thread of its own, on its own copy of the position.
 #pragma once
 
-#include <atomic>
 #include <functional>
-#include <thread>
 
+#include "engine/parked_thread.h"
 #include "engine/searcher.h"
 
 namespace reversi {
 
 // The thread that owns the game starts a search and carries on; the result comes back
 // through a callback that runs on the worker thread, which the owner turns into a call
-// on its own thread (a queued call in the window). Every stop is "set the flag, then
-// join": Stop() returns only when the worker has ended, and the destructor stops.
+// on its own thread (a queued call in the window). The worker is a parked thread kept
+// between searches. Every stop is "set the flag, then wait": Stop() returns only when the
+// search has ended, and the destructor stops.
 class SearchWorker {
  public:
-  // Called on the worker thread once the search has ended, unless it was stopped before
-  // its end.
+  // Called once the search has ended, unless it was stopped before its end: on the worker
+  // thread, or on the caller's when no thread could be started.
   using ResultCallback = std::function<void(const SearchResult&)>;
 
-  explicit SearchWorker(Searcher& searcher);
-  ~SearchWorker();
-  SearchWorker(const SearchWorker&) = delete;
-  SearchWorker& operator=(const SearchWorker&) = delete;
+  explicit SearchWorker(Searcher& searcher) : searcher_(searcher) {}
 
-  // Starts a search of the request; joins a previous worker first. Returns false when no
-  // thread could be started: the caller then searches on its own thread.
+  // Starts a search of the request; waits for a previous search first. Returns false when
+  // no thread could be started: the search has then run on the caller's thread, and the
+  // callback with it, before the return.
   bool Start(const SearchRequest& request, ResultCallback onResult);
-  // Sets the stop flag and joins the worker; the callback of a stopped search never runs.
-  void Stop();
-  // Waits for a worker whose result has arrived.
-  void Join();
-  // A worker has been started and not joined yet; its search may already have ended.
-  bool running() const;
+  // Sets the stop flag and waits for the search; the callback of a stopped search never runs.
+  void Stop() { thread_.Stop(); }
+  // Waits for a search whose result has arrived.
+  void Join() { thread_.Wait(); }
+  // A search has been started and not waited for yet; it may already have ended.
+  bool running() const { return thread_.busy(); }
 
  private:
   Searcher& searcher_;
-  std::atomic<bool> stop_{false};
-  std::thread thread_;
+  ParkedThread thread_;
 };
 
 }  // namespace reversi

@@ -24,6 +24,11 @@ class Searcher {
   // Searches request.board, with the computer to move. Returns promptly once `stop` is
   // set; the result of a stopped search is then not to be played.
   virtual SearchResult Search(const SearchRequest& request, const std::atomic<bool>& stop) = 0;
+  // Searches to the end: nothing can stop it.
+  SearchResult Search(const SearchRequest& request) {
+    const std::atomic<bool> neverStop{false};
+    return Search(request, neverStop);
+  }
 };
 
 }  // namespace reversi

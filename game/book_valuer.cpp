@@ -2,7 +2,6 @@
 #include "game/book_valuer.h"
 
 #include <algorithm>
-#include <atomic>
 
 #include "engine/bitboard.h"
 #include "engine/endgame_solver.h"
@@ -56,8 +55,7 @@ int SearchedValue(const Board& position, int square, int depth, Searcher& search
   request.humanIsWhite = 0;  // the computer plays white: the evaluation without the quirk
   request.endgameThreshold = kFullBoardMoves - kBookExactEmpties;
   request.rootDepth = std::min(depth, EmptySquares(after));
-  const std::atomic<bool> never{false};
-  const SearchResult result = searcher.Search(request, never);
+  const SearchResult result = searcher.Search(request);
   return std::clamp(sign * result.score, -kMostDiscs, kMostDiscs);
 }
 

@@ -12,10 +12,19 @@ void SynchronousHost::ScheduleComputerTurn() {
 
 void SynchronousHost::RequestSearch(const SearchRequest& request) {
   assert(game_ != nullptr);
-  const SearchResult result = searcher_.Search(request, neverStop_);
+  game_->OnSearchResult(Answer(request));
+}
+
+int SynchronousHost::Answer(const SearchRequest& request) {
+  const SearchResult result = searcher_.Search(request);
   ++searches_;
   nodes_ += result.nodes;
-  game_->OnSearchResult(result.square);
+  return result.square;
+}
+
+Game& SynchronousHost::game() const {
+  assert(game_ != nullptr);
+  return *game_;
 }
 
 }  // namespace reversi

@@ -12,9 +12,9 @@
 
 namespace reversi {
 
-// Used by reversi-cli and by tests that play whole games. It draws nothing; it keeps
-// the result texts that a window would show, and counts the searches it ran so that a
-// caller can tell a learned move (no search) from a searched one.
+// Used by reversi-cli (its match host builds on it) and by tests that play whole games.
+// It draws nothing; it keeps the result texts that a window would show, and counts the
+// searches it ran so that a caller can tell a learned move (no search) from a searched one.
 class SynchronousHost : public GameHost {
  public:
   explicit SynchronousHost(Searcher& searcher) : searcher_(searcher) {}
@@ -33,11 +33,14 @@ class SynchronousHost : public GameHost {
   int searches() const { return searches_; }
   std::uint64_t nodes() const { return nodes_; }
 
+ protected:
+  // The square that answers a search request: the searcher's, counted.
+  virtual int Answer(const SearchRequest& request);
+  Game& game() const;
+
  private:
   Searcher& searcher_;
   Game* game_ = nullptr;
-  // Never set: an inline search always runs to its end.
-  const std::atomic<bool> neverStop_{false};
   std::vector<std::string> results_;
   std::vector<std::string> notices_;
   int searches_ = 0;

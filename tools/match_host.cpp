@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/match_host.h"
 
-#include <cassert>
 #include <cstdio>
 
 namespace reversi::cli {
 
 void MatchHost::Attach(Game& game) {
-  game_ = &game;
+  SynchronousHost::Attach(game);
   game.AddObserver(*this);
 }
 
@@ -15,23 +14,15 @@ void MatchHost::ShowNotice(const std::string& text) {
   std::fprintf(stderr, "reversi-cli: %s\n", text.c_str());
 }
 
-void MatchHost::ScheduleComputerTurn() {
-  assert(game_ != nullptr);
-  game_->RunComputerTurn();
-}
-
-void MatchHost::RequestSearch(const SearchRequest& request) {
-  assert(game_ != nullptr);
-  int square = kNoMove;
-  if (!openingAnswers_.empty()) {
-    square = openingAnswers_.front();
-    openingAnswers_.pop_front();
-    answeredFromOpening_ = true;
-  } else {
-    square = searcher_.Search(request, neverStop_).square;
+int MatchHost::Answer(const SearchRequest& request) {
+  if (openingAnswers_.empty()) {
     answeredFromOpening_ = false;
+    return SynchronousHost::Answer(request);
   }
-  game_->OnSearchResult(square);
+  const int square = openingAnswers_.front();
+  openingAnswers_.pop_front();
+  answeredFromOpening_ = true;
+  return square;
 }
 
 void MatchHost::OnNewGame() {
@@ -45,8 +36,7 @@ void MatchHost::OnMovePlayed(const MovePlayed& move) {
 }
 
 void MatchHost::OnPass(int colour) {
-  assert(game_ != nullptr);
-  const bool computer = colour == game_->state().ComputerColour();
+  const bool computer = colour == game().state().ComputerColour();
   plies_.push_back(
       Ply{colour, kNoMove, computer ? MoveOrigin::kSearch : MoveOrigin::kHuman, false});
 }

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The host of the computer's game in a match: it runs the computer's turns and searches
-// at once on the calling thread, as SynchronousHost does, and writes down the plies of the
-// game from its events, with where each of the computer's moves came from.
+// The host of the computer's game in a match: a SynchronousHost (the computer's turns and
+// searches run at once on the calling thread) that answers a fixed opening without
+// searching and writes down the plies of the game from its events, with where each of the
+// computer's moves came from.
 #pragma once
 
-#include <atomic>
 #include <deque>
 #include <optional>
 #include <string>
@@ -12,15 +12,16 @@
 
 #include "engine/searcher.h"
 #include "game/game.h"
+#include "game/synchronous_host.h"
 #include "tools/match_record.h"
 
 namespace reversi::cli {
 
 // A searched move of the computer's is an opening move when this host answered the
 // request from the fixed opening rather than by searching.
-class MatchHost : public GameHost, public GameObserver {
+class MatchHost : public SynchronousHost, public GameObserver {
  public:
-  explicit MatchHost(Searcher& searcher) : searcher_(searcher) {}
+  explicit MatchHost(Searcher& searcher) : SynchronousHost(searcher) {}
 
   // The game whose requests this host answers and whose events it records; set before the
   // game's first command.
@@ -29,10 +30,7 @@ class MatchHost : public GameHost, public GameObserver {
   // searching: the computer's moves of a fixed opening.
   void SetOpeningAnswers(std::deque<int> squares) { openingAnswers_ = std::move(squares); }
 
-  void Repaint() override {}
   void ShowResult(const std::string&) override {}
-  void ScheduleComputerTurn() override;
-  void RequestSearch(const SearchRequest& request) override;
   // A notice goes to standard error at once: a match runs unattended.
   void ShowNotice(const std::string& text) override;
 
@@ -48,9 +46,8 @@ class MatchHost : public GameHost, public GameObserver {
   const std::optional<GameResult>& humanResult() const { return humanResult_; }
 
  private:
-  Searcher& searcher_;
-  Game* game_ = nullptr;
-  const std::atomic<bool> neverStop_{false};
+  int Answer(const SearchRequest& request) override;
+
   std::deque<int> openingAnswers_;
   // Whether the fixed opening answered the last search request, until its move is played.
   bool answeredFromOpening_ = false;

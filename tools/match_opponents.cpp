@@ -43,14 +43,13 @@ class LevelOpponent : public MatchOpponent {
     state.moveCount = moveCount;
     // The searching side plays the computer's part: black when the "human" is white.
     state.humanIsWhite = board.whiteToMove != 0 ? 0 : 1;
-    const SearchResult result = searcher_->Search(MakeSearchRequest(state, settings_), neverStop_);
+    const SearchResult result = searcher_->Search(MakeSearchRequest(state, settings_));
     return IsSquareNumber(result.square) ? result.square : kNoMove;
   }
 
  private:
   std::unique_ptr<Searcher> searcher_;
   const SearchSettings settings_;
-  const std::atomic<bool> neverStop_{false};
 };
 
 }  // namespace

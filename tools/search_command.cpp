@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // reversi-cli search: the computer's search of one position, as its turn would run it.
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -86,9 +85,8 @@ int RunSearch(const Arguments& args) {
       options.engine == "reference" ? std::unique_ptr<Searcher>(std::make_unique<ReferenceSearch>())
       : settings.learnedEvaluation  ? MakeGameSearcher()
                                     : std::unique_ptr<Searcher>(std::make_unique<FastSearch>());
-  const std::atomic<bool> neverStop{false};
   const auto start = std::chrono::steady_clock::now();
-  const SearchResult result = searcher->Search(request, neverStop);
+  const SearchResult result = searcher->Search(request);
   const std::chrono::duration<double, std::milli> elapsed =
       std::chrono::steady_clock::now() - start;
 

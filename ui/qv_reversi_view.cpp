@@ -37,7 +37,6 @@ namespace reversi::ui {
 
 CQvReversiView::CQvReversiView(LearningStore& store, Searcher& searcher, QWidget* parent)
     : QWidget(parent),
-      searcher_(searcher),
       worker_(searcher),
       game_(*this, store),
       marks_(game_),
@@ -254,15 +253,12 @@ void CQvReversiView::ShowHint() {
   const SearchRequest request = MakeHintRequest(game_.state(), game_.settings());
   hintSearching_ = true;
   const int generation = hintGeneration_;
-  const bool started = worker_.Start(request, [this, generation](const SearchResult& result) {
+  // Without a thread the worker searches here; the hint still comes through the queue.
+  worker_.Start(request, [this, generation](const SearchResult& result) {
     QMetaObject::invokeMethod(
         this, [this, square = result.square, generation] { OnHintResult(square, generation); },
         Qt::QueuedConnection);
   });
-  if (!started) {
-    const std::atomic<bool> neverStop{false};
-    OnHintResult(searcher_.Search(request, neverStop).square, generation);
-  }
   emit gameStateChanged();
 }
 
@@ -463,16 +459,13 @@ void CQvReversiView::RunComputerTurn() {
 
 void CQvReversiView::RequestSearch(const SearchRequest& request) {
   if (closing_) return;
-  const bool started = worker_.Start(request, [this](const SearchResult& result) {
-    // On the worker thread: hand the square to the UI thread. The call is dropped if the
-    // view is gone by then.
+  // Without a thread the worker searches here rather than leave the computer stuck on its
+  // move; the square comes back through the queue all the same.
+  worker_.Start(request, [this](const SearchResult& result) {
+    // Hand the square to the UI thread. The call is dropped if the view is gone by then.
     QMetaObject::invokeMethod(
         this, [this, square = result.square] { OnSearchResult(square); }, Qt::QueuedConnection);
   });
-  if (started) return;
-  // No thread to be had: search here rather than leave the computer stuck on its move.
-  const std::atomic<bool> neverStop{false};
-  game_.OnSearchResult(searcher_.Search(request, neverStop).square);
 }
 
 void CQvReversiView::OnSearchResult(int square) {

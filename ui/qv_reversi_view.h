@@ -184,7 +184,6 @@ class CQvReversiView : public QWidget, public GameHost, public GameObserver {
   // Makes the back buffer and the marker anew for the current device pixel ratio.
   void MatchDevicePixelRatio();
 
-  Searcher& searcher_;
   SearchWorker worker_;
   BoardPlacement placement_;
   // The screen's device pixel ratio that the back buffer was made for.

@@ -37,13 +37,13 @@ class SignallingSearcher : public Searcher {
 struct Delivery {
   std::mutex mutex;
   std::vector<SearchResult> results;
-  std::thread::id thread;
+  std::vector<std::thread::id> threads;
 
   SearchWorker::ResultCallback Callback() {
     return [this](const SearchResult& result) {
       const std::lock_guard<std::mutex> lock(mutex);
       results.push_back(result);
-      thread = std::this_thread::get_id();
+      threads.push_back(std::this_thread::get_id());
     };
   }
 };
@@ -70,9 +70,11 @@ TEST(SearchWorkerTest, DeliversTheSearchResultOnTheWorkerThread) {
     ASSERT_FALSE(delivery.results.empty());
     EXPECT_EQ(delivery.results.back().square, expected.square);
     EXPECT_EQ(delivery.results.back().nodes, expected.nodes);
-    EXPECT_NE(delivery.thread, std::this_thread::get_id());
+    EXPECT_NE(delivery.threads.back(), std::this_thread::get_id());
   }
   EXPECT_EQ(delivery.results.size(), 2u);
+  // One parked thread served both searches.
+  EXPECT_EQ(delivery.threads.front(), delivery.threads.back());
 }
 
 TEST(SearchWorkerTest, StartingAgainJoinsThePreviousWorker) {
