@@ -5,9 +5,12 @@
 // position: the score and move found, the known best score, nodes and time; then totals.
 //
 // Usage: endgame_solver_bench [--quiet-only] [--threads N] [--first-guess-known]
-//                             [FILE.obf FIRST_NUMBER]
+//                             [--first-guess-estimated DEPTH] [FILE.obf FIRST_NUMBER]
 //   (default: tests/data/fforum-40-44.obf, numbered from 40). --first-guess-known gives the
 //   solver the known score as its first guess: what a perfect guess would save.
+//   --first-guess-estimated gives it the review's estimate by a weighted search of DEPTH
+//   plies (printed, its time counted in the solve's): what a cheap real guess saves.
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -19,13 +22,14 @@
 #include "bench/busy_core.h"
 #include "core/board_text.h"
 #include "engine/endgame_solver.h"
+#include "engine/position_estimator.h"
 #include "tests/support/endgame_suite.h"
 
 namespace reversi {
 namespace {
 
 void RunSuite(const std::vector<SuitePosition>& positions, int threads, const char* condition,
-              bool guessKnown) {
+              bool guessKnown, int estimateDepth) {
   std::printf("%d thread(s), %s\n", threads, condition);
   std::printf("%4s %7s %5s %6s %6s %14s %10s\n", "pos", "empties", "move", "score", "known",
               "nodes", "seconds");
@@ -39,6 +43,12 @@ void RunSuite(const std::vector<SuitePosition>& positions, int threads, const ch
     const int known = position.moves[0].score;
     EndgameControl control;
     if (guessKnown) control.firstGuess = known;
+    if (estimateDepth >= 0) {
+      const std::atomic<bool> neverStop{false};
+      control.firstGuess =
+          SearchEstimator(estimateDepth).EstimateDiscs(ToBitPosition(position.board), neverStop);
+      std::printf("guess %d\n", *control.firstGuess);
+    }
     const EndgameSolution solution = solver.Solve(ToBitPosition(position.board), false, control);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -63,6 +73,7 @@ int main(int argc, char** argv) {
   int arg = 1;
   bool quietOnly = false;
   bool guessKnown = false;
+  int estimateDepth = -1;
   std::vector<int> threadCounts = {1, 2};
   for (;;) {
     if (arg < argc && std::strcmp(argv[arg], "--quiet-only") == 0) {
@@ -71,6 +82,9 @@ int main(int argc, char** argv) {
     } else if (arg < argc && std::strcmp(argv[arg], "--first-guess-known") == 0) {
       guessKnown = true;
       ++arg;
+    } else if (arg + 1 < argc && std::strcmp(argv[arg], "--first-guess-estimated") == 0) {
+      estimateDepth = std::atoi(argv[arg + 1]);
+      arg += 2;
     } else if (arg + 1 < argc && std::strcmp(argv[arg], "--threads") == 0) {
       threadCounts = {std::atoi(argv[arg + 1])};
       arg += 2;
@@ -90,10 +104,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   for (const int threads : threadCounts)
-    reversi::RunSuite(positions, threads, "quiet", guessKnown);
+    reversi::RunSuite(positions, threads, "quiet", guessKnown, estimateDepth);
   if (quietOnly) return 0;
   const reversi::bench::BusyCore busy;
   for (const int threads : threadCounts)
-    reversi::RunSuite(positions, threads, "one core kept busy by a spinning thread", guessKnown);
+    reversi::RunSuite(positions, threads, "one core kept busy by a spinning thread", guessKnown,
+                      estimateDepth);
   return 0;
 }

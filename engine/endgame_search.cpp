@@ -192,7 +192,11 @@ int EndgameSearch::Search(Bitboard player, Bitboard opponent, int depth, bool pa
 }
 
 void EndgameSearch::PrefetchEntry(Bitboard player, Bitboard opponent, int empties) const {
-  if (empties > kMaxNearLeafEmpties || nearLeaf_ == nullptr) table_.Prefetch(player, opponent);
+  if (empties <= kMaxNearLeafEmpties && nearLeaf_ != nullptr) {
+    nearLeaf_->Prefetch(player, opponent);
+  } else {
+    table_.Prefetch(player, opponent);
+  }
 }
 
 bool EndgameSearch::FindEntry(Bitboard player, Bitboard opponent, int empties, int depth,
@@ -331,6 +335,8 @@ int EndgameSearch::ListMoves(Bitboard player, Bitboard opponent, Bitboard moves,
     const int square = FirstSquare(rest);
     const Bitboard flipped = kernels_.flips(player, opponent, square);
     const Discs child = ChildDiscs(player, opponent, square, flipped);
+    // The child will be searched soon: its entry is on its way meanwhile.
+    if (childEmpties > kLeafEmpties) PrefetchEntry(child.player, child.opponent, childEmpties);
     if (lookForRefutation) {
       EndgameTable::Entry entry;
       if (FindEntry(child.player, child.opponent, childEmpties, depth - 1, entry) &&

@@ -95,7 +95,7 @@ class EndgameSearch {
   // The plain depth-bounded search, for the rare subtree in which passes use up the plies
   // before the game ends.
   int Limited(Bitboard player, Bitboard opponent, int depth, int alpha, int beta, bool passed);
-  // The table for nodes with `empties` empty squares; the shared one's bucket is fetched
+  // The table for nodes with `empties` empty squares; the entry's slot is fetched
   // from memory ahead of the lookup, while the node does its other work.
   void PrefetchEntry(Bitboard player, Bitboard opponent, int empties) const;
   bool FindEntry(Bitboard player, Bitboard opponent, int empties, int depth,

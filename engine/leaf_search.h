@@ -7,6 +7,7 @@
 
 #include <cstddef>
 
+#include "engine/last_flip_count.h"
 #include "engine/search_kernels.h"
 #include "engine/stable_discs.h"
 
@@ -32,7 +33,22 @@ class LeafSearch {
     if (empties == 3)
       return Solve3(player, opponent, alpha, squares[0], squares[1], squares[2], passed);
     if (empties == 2) return Solve2(player, opponent, alpha, squares[0], squares[1], passed);
-    return Solve1(player, opponent, squares[0], passed);
+    return Solve1(player, squares[0], alpha, passed);
+  }
+
+  // The discs that a move of `player` on `square` flips when it is the board's only
+  // empty square: the move's score, counted without making it.
+  static int LastFlipCount(Bitboard player, int square) {
+    const int x = square & 7;
+    const int y = square >> 3;
+    const LastFlipDiagonals& diagonals = kLastFlipDiagonals[static_cast<std::size_t>(square)];
+    const auto& byColumn = kLastFlipCounts[static_cast<std::size_t>(x)];
+    const std::size_t row = (player >> (8 * y)) & 0xFF;
+    const std::size_t column = (((player >> x) & kGatherColumns) * kGatherRows) >> 56;
+    const std::size_t rising = ((player & diagonals.rising) * kGatherColumns) >> 56;
+    const std::size_t falling = ((player & diagonals.falling) * kGatherColumns) >> 56;
+    return byColumn[row] + kLastFlipCounts[static_cast<std::size_t>(y)][column] + byColumn[rising] +
+           byColumn[falling];
   }
 
  private:
@@ -184,29 +200,33 @@ class LeafSearch {
     ++state_.nodes;
     int best = kBelowAll;
     if (const Bitboard flipped = Ops::Flips(player, opponent, x1); flipped != 0) {
-      best = -Solve1(opponent ^ flipped, player | flipped | SquareBit(x1), x2, false);
+      best = -Solve1(opponent ^ flipped, x2, -alpha - 1, false);
       if (best > alpha) return best;
     }
     if (const Bitboard flipped = Ops::Flips(player, opponent, x2); flipped != 0) {
-      best = Max(best, -Solve1(opponent ^ flipped, player | flipped | SquareBit(x2), x1, false));
+      best = Max(best, -Solve1(opponent ^ flipped, x1, -alpha - 1, false));
     }
     if (best > kBelowAll) return best;
     return NoMove(player, opponent, 2, alpha, passed);
   }
 
-  int Solve1(Bitboard player, Bitboard opponent, int square, bool passed) {
+  // The last empty square: every other square holds a disc, so `player` alone tells the
+  // board. Fail-soft against (alpha, alpha + 1): when the side to move cannot play, the
+  // opponent's reply could only lower the value below the one of the game ending here, so
+  // it is not looked for once that value already fails low.
+  int Solve1(Bitboard player, int square, int alpha, bool passed) {
     ++state_.nodes;
     // 63 discs on the board.
     const int discs = 2 * Ops::Count(player) - 63;
-    if (const Bitboard flipped = Ops::Flips(player, opponent, square); flipped != 0) {
-      return discs + 2 * Ops::Count(flipped) + 1;
+    if (const int flipped = LastFlipCount(player, square); flipped != 0) {
+      return discs + 2 * flipped + 1;
     }
     const int finished = state_.depthBounded ? discs : (discs > 0 ? discs + 1 : discs - 1);
-    if (passed) return finished;
+    if (passed || finished <= alpha) return finished;
     // The pass used the last ply: the position is scored as it stands.
     if (state_.depthBounded && state_.slack == 0) return discs;
-    if (const Bitboard flipped = Ops::Flips(opponent, player, square); flipped != 0) {
-      return discs - 2 * Ops::Count(flipped) - 1;
+    if (const int flipped = LastFlipCount(~(player | SquareBit(square)), square); flipped != 0) {
+      return discs - 2 * flipped - 1;
     }
     return finished;
   }

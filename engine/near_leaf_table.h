@@ -22,6 +22,12 @@ class NearLeafTable {
   explicit NearLeafTable(int log2Entries = 16)
       : slots_(std::size_t{1} << log2Entries), log2Entries_(log2Entries) {}
 
+  // Asks for the slot of these discs ahead of Find: a table of this size still misses the
+  // nearest caches on most probes.
+  void Prefetch(Bitboard player, Bitboard opponent) const {
+    __builtin_prefetch(&slots_[Index(player, opponent)]);
+  }
+
   bool Find(Bitboard player, Bitboard opponent, int depth, EndgameTable::Entry& entry) const {
     const Slot& slot = slots_[Index(player, opponent)];
     if (slot.player != player || slot.opponent != opponent || slot.depth != depth) return false;

@@ -23,6 +23,9 @@ struct SearchKernels {
   const char* name;
   Bitboard (*legalMoves)(Bitboard player, Bitboard opponent);
   Bitboard (*flips)(Bitboard player, Bitboard opponent, int square);
+  // The number of discs a move of `player` on `square` flips when that square is the only
+  // empty one (the opponent holds every other square).
+  int (*lastFlipCount)(Bitboard player, int square);
   // The null-window search of a position with at most kLeafEmpties empty squares: the
   // value, fail-soft, against the window (alpha, alpha + 1). `passed`: the move leading
   // here was a pass.

@@ -104,6 +104,10 @@ Bitboard Avx2Flips(Bitboard player, Bitboard opponent, int square) {
   return Avx2Ops::Flips(player, opponent, square);
 }
 
+int Avx2LastFlipCount(Bitboard player, int square) {
+  return LeafSearch<Avx2Ops>::LastFlipCount(player, square);
+}
+
 int Avx2LeafNws(LeafState& state, Bitboard player, Bitboard opponent, int alpha, bool passed) {
   return LeafSearch<Avx2Ops>(state).Nws(player, opponent, alpha, passed);
 }
@@ -111,7 +115,8 @@ int Avx2LeafNws(LeafState& state, Bitboard player, Bitboard opponent, int alpha,
 }  // namespace
 
 const SearchKernels* Avx2Kernels() {
-  static constexpr SearchKernels kAvx2{"avx2", &Avx2LegalMoves, &Avx2Flips, &Avx2LeafNws};
+  static constexpr SearchKernels kAvx2{"avx2", &Avx2LegalMoves, &Avx2Flips, &Avx2LastFlipCount,
+                                       &Avx2LeafNws};
   __builtin_cpu_init();
   if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
       __builtin_cpu_supports("popcnt")) {

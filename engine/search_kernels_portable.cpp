@@ -21,6 +21,10 @@ Bitboard PortableFlips(Bitboard player, Bitboard opponent, int square) {
   return PortableOps::Flips(player, opponent, square);
 }
 
+int PortableLastFlipCount(Bitboard player, int square) {
+  return LeafSearch<PortableOps>::LastFlipCount(player, square);
+}
+
 int PortableLeafNws(LeafState& state, Bitboard player, Bitboard opponent, int alpha, bool passed) {
   return LeafSearch<PortableOps>(state).Nws(player, opponent, alpha, passed);
 }
@@ -29,7 +33,7 @@ int PortableLeafNws(LeafState& state, Bitboard player, Bitboard opponent, int al
 
 const SearchKernels& PortableKernels() {
   static constexpr SearchKernels kPortable{"portable", &LegalMoves, &PortableFlips,
-                                           &PortableLeafNws};
+                                           &PortableLastFlipCount, &PortableLeafNws};
   return kPortable;
 }
 

@@ -89,6 +89,31 @@ TEST(SearchKernelsTest, FlipsAndLegalMovesMatchAWalkAlongEachLine) {
   }
 }
 
+// The count of the last move's flips against the walk, on every square of full boards:
+// the sample's discs spread over the whole board, and boards of one colour with a single
+// disc of the other (long runs to every edge, on both diagonals), for either side.
+TEST(SearchKernelsTest, LastFlipCountMatchesAWalkOnAFullBoard) {
+  std::vector<Bitboard> players;
+  for (const Discs& discs : SamplePositions())
+    players.push_back(discs.player);
+  for (int square = 0; square < 64; ++square) {
+    players.push_back(SquareBit(square));
+    players.push_back(~SquareBit(square));
+  }
+  players.push_back(0);
+  for (const SearchKernels* kernels : RunnableKernels()) {
+    for (const Bitboard discs : players) {
+      for (int square = 0; square < 64; ++square) {
+        const Bitboard player = discs & ~SquareBit(square);
+        const Bitboard opponent = ~player & ~SquareBit(square);
+        ASSERT_EQ(kernels->lastFlipCount(player, square),
+                  PopCount(WalkedFlips(player, opponent, square)))
+            << kernels->name << " player " << player << " square " << square;
+      }
+    }
+  }
+}
+
 // The exact value by plain minimax, scored as LeafState says.
 int PlainValue(Bitboard player, Bitboard opponent, bool depthBounded, int plies, bool passed) {
   const int discs = PopCount(player) - PopCount(opponent);
