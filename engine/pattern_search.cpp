@@ -104,8 +104,8 @@ namespace {
 class PatternWorker {
  public:
   PatternWorker(const PatternWeights& weights, PatternTable& table, std::atomic<bool>& stop,
-                Clock::time_point deadline)
-      : weights_(weights), table_(table), stop_(stop), deadline_(deadline) {}
+                Clock::time_point deadline, const std::atomic<bool>* outside = nullptr)
+      : weights_(weights), table_(table), stop_(stop), deadline_(deadline), outside_(outside) {}
 
   int Evaluate(Bitboard player, Bitboard opponent) const {
     if ((player | opponent) == ~Bitboard{0}) return FinalScore(player, opponent);
@@ -114,7 +114,8 @@ class PatternWorker {
 
   bool Stopped() {
     if ((++nodes_ & 1023) == 0) {
-      if (stop_.load(std::memory_order_relaxed) || Clock::now() >= deadline_) {
+      if (stop_.load(std::memory_order_relaxed) || Clock::now() >= deadline_ ||
+          (outside_ != nullptr && outside_->load(std::memory_order_relaxed))) {
         stop_.store(true, std::memory_order_relaxed);
       }
     }
@@ -202,6 +203,7 @@ class PatternWorker {
   PatternTable& table_;
   std::atomic<bool>& stop_;
   Clock::time_point deadline_;
+  const std::atomic<bool>* outside_;
   std::uint64_t nodes_ = 0;
 };
 
@@ -359,9 +361,15 @@ DiscEstimator::DiscEstimator(const PatternWeights& weights, int depth)
     : weights_(weights), depth_(depth) {}
 
 double DiscEstimator::Estimate(const BitPosition& position) const {
+  const std::atomic<bool> never{false};
+  return Estimate(position, never);
+}
+
+double DiscEstimator::Estimate(const BitPosition& position,
+                               const std::atomic<bool>& outside) const {
   PatternTable table(12);
   std::atomic<bool> stop{false};
-  PatternWorker worker(weights_, table, stop, Clock::time_point::max());
+  PatternWorker worker(weights_, table, stop, Clock::time_point::max(), &outside);
   return static_cast<double>(
              worker.Search(position.player, position.opponent, depth_, -kBeyond, kBeyond)) /
          kUnit;

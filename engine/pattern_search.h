@@ -65,6 +65,8 @@ class DiscEstimator {
  public:
   explicit DiscEstimator(const PatternWeights& weights, int depth = 4);
   double Estimate(const BitPosition& position) const;
+  // The same, given up soon after `stop` is set (the value is then not to be used).
+  double Estimate(const BitPosition& position, const std::atomic<bool>& stop) const;
 
  private:
   const PatternWeights& weights_;

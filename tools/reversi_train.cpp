@@ -8,6 +8,7 @@
 //   check  a weights file's header and checksum
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -15,12 +16,15 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/endgame_solver.h"
+#include "engine/pattern_estimator.h"
 #include "engine/pattern_weights_file.h"
+#include "engine/position_estimator.h"
 #include "tools/training/pattern_fit.h"
 #include "tools/training/search_labels.h"
 #include "tools/training/self_play.h"
@@ -58,6 +62,7 @@ int Usage() {
       "       reversi-train fit --dir DIR [--dir DIR...] --out FILE [--lambda L]\n"
       "                         [--iterations N] [--holdout K] [--overlap E]\n"
       "       reversi-train accuracy --weights FILE --dir DIR [--dir DIR...] [--holdout K]\n"
+      "                         [--estimate learned:DEPTH|designed:DEPTH]\n"
       "       reversi-train solve-held-out --dir DIR --out FILE [--from E] [--to E]\n"
       "                         [--per-empties N] [--holdout K]\n"
       "       reversi-train check FILE\n",
@@ -256,6 +261,32 @@ int FitCommand(const Arguments& arguments) {
   return 0;
 }
 
+// What `accuracy` measures: the evaluation alone, or the review's estimators (the learned
+// one or the designed search) at a depth, with the time they took.
+std::function<double(const TrainingRecord&)> Predictor(const std::string& estimate,
+                                                       const PatternWeights& weights) {
+  const std::size_t colon = estimate.find(':');
+  const int depth = colon == std::string::npos ? 0 : std::atoi(estimate.c_str() + colon + 1);
+  const std::string kind = estimate.substr(0, colon);
+  if (kind == "learned") {
+    auto estimator = std::make_shared<PatternEstimator>(weights, depth);
+    return [estimator](const TrainingRecord& r) {
+      const std::atomic<bool> never{false};
+      return static_cast<double>(estimator->EstimateDiscs({r.player, r.opponent, 0}, never));
+    };
+  }
+  if (kind == "designed") {
+    auto estimator = std::make_shared<SearchEstimator>(depth);
+    return [estimator](const TrainingRecord& r) {
+      const std::atomic<bool> never{false};
+      return static_cast<double>(estimator->EstimateDiscs({r.player, r.opponent, 0}, never));
+    };
+  }
+  return [&weights](const TrainingRecord& r) {
+    return static_cast<double>(weights.Evaluate(r.player, r.opponent)) / kWeightScale;
+  };
+}
+
 int AccuracyCommand(const Arguments& arguments) {
   std::string error;
   const std::optional<PatternWeights> weights =
@@ -264,11 +295,18 @@ int AccuracyCommand(const Arguments& arguments) {
     std::fprintf(stderr, "reversi-train: %s\n", error.c_str());
     return 1;
   }
+  const auto predict = Predictor(arguments.Value("--estimate", ""), *weights);
+  const auto start = std::chrono::steady_clock::now();
+  std::size_t measured = 0;
   PrintAccuracy(ReadDirs(arguments), arguments.Number("--holdout", 10),
                 [&](const TrainingRecord& record) {
-                  return static_cast<double>(weights->Evaluate(record.player, record.opponent)) /
-                         kWeightScale;
+                  ++measured;
+                  return predict(record);
                 });
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::printf("%zu positions, %.3f ms each\n", measured,
+              measured == 0 ? 0.0 : 1000.0 * seconds / static_cast<double>(measured));
   return 0;
 }
 
