@@ -24,8 +24,9 @@ constexpr int kDeepest = 60;
 // No new depth starts once this share of the budget has passed: the next one takes
 // several times as long as the last.
 constexpr double kNewDepthShare = 0.4;
-// Of the budget, what the search for the solver's first guess may take.
-constexpr double kGuessShare = 0.2;
+// Of the budget, what the search for the move to fall back on, should the solve not end in
+// time, may take.
+constexpr double kFallbackShare = 0.2;
 
 // The final disc difference of a finished game for the side to move, empties to the winner.
 int FinalScore(Bitboard player, Bitboard opponent) {
@@ -327,13 +328,15 @@ PatternSearchResult PatternSearch::SearchPosition(const BitPosition& position,
     return DeepenAtRoot(weights_, shared_->table, position, stop, start, deadline,
                         limits_.fixedDepth, limits_.threads);
   }
-  // Near the end: a short search for the first guess, then the exact solve.
-  const Clock::time_point guessDeadline =
+  // Near the end: a short search for a move to fall back on, then the exact solve. Its
+  // score is not the solver's first guess: off by several discs at 20-23 empty squares, it
+  // cost more nodes than the walk from 0 (pattern_evaluation_bench).
+  const Clock::time_point fallbackDeadline =
       limits_.fixedDepth > 0
           ? deadline
-          : start + std::chrono::duration_cast<Clock::duration>(limits_.budget * kGuessShare);
-  PatternSearchResult guess = DeepenAtRoot(weights_, shared_->table, position, stop, start,
-                                           guessDeadline, std::min(limits_.fixedDepth, 4), 1);
+          : start + std::chrono::duration_cast<Clock::duration>(limits_.budget * kFallbackShare);
+  PatternSearchResult fallback = DeepenAtRoot(weights_, shared_->table, position, stop, start,
+                                              fallbackDeadline, std::min(limits_.fixedDepth, 4), 1);
   std::atomic<bool> solveStop{false};
   EndgameControl control;
   control.stop = &solveStop;
@@ -342,18 +345,17 @@ PatternSearchResult PatternSearch::SearchPosition(const BitPosition& position,
   control.progress = [&](const EndgameProgress&) {
     if (stop.load() || Clock::now() >= solveUntil) solveStop = true;
   };
-  control.firstGuess = static_cast<int>(std::lround(guess.score));
   const EndgameSolution solution = solver_->Solve(position, false, control);
   if (solution.stopped) {
-    guess.nodes += solution.nodes;
-    return guess;
+    fallback.nodes += solution.nodes;
+    return fallback;
   }
   PatternSearchResult result;
   result.square = solution.square;
   result.score = solution.score;
   result.exact = true;
   result.depth = empties;
-  result.nodes = guess.nodes + solution.nodes;
+  result.nodes = fallback.nodes + solution.nodes;
   return result;
 }
 
