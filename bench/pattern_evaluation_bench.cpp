@@ -3,12 +3,15 @@
 // in the same run:
 //   1. evaluations per second: the learned evaluation against the designed one, over the
 //      positions of seeded random games;
-//   2. the solver's nodes on positions 40 to 44 of the public suite (one thread, a fresh
+//   2. the top level's search speed: nodes per second of a fixed-depth search (one thread)
+//      from the positions at 34 empty squares of seeded random games;
+//   3. the solver's nodes on positions 40 to 44 of the public suite (one thread, a fresh
 //      solver per position) with its null-window walk started at 0, at the learned
 //      evaluation's estimate (a 6-ply search, whose own time is printed apart), and at the
 //      known score (the best any guess can do).
 //
-// Usage: pattern_evaluation_bench [FILE.obf FIRST_NUMBER]
+// Usage: pattern_evaluation_bench [--speed-only | FILE.obf FIRST_NUMBER]
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -61,6 +64,33 @@ void EvaluationSpeed(const PatternWeights& weights) {
       count / learned / 1e6, count / plain / 1e6, learned / plain, sum);
 }
 
+void SearchSpeed(const PatternWeights& weights) {
+  constexpr int kDepth = 8;
+  constexpr int kEmpties = 34;
+  std::uint64_t nodes = 0;
+  double seconds = 0;
+  int searched = 0;
+  for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+    for (const GamePosition& position : RandomGame(seed)) {
+      const BitPosition bits = ToBitPosition(position.board);
+      if (64 - PopCount(bits.player | bits.opponent) != kEmpties) continue;
+      PatternSearchLimits limits;
+      limits.threads = 1;
+      limits.fixedDepth = kDepth;
+      PatternSearch search(weights, limits);
+      const std::atomic<bool> stop{false};
+      const auto start = Clock::now();
+      nodes += search.SearchPosition(bits, stop).nodes;
+      seconds += Seconds(start);
+      ++searched;
+    }
+  }
+  std::printf(
+      "search: %d positions at %d empties, depth %d, %llu nodes, %.2f s, %.2f M nodes/s\n\n",
+      searched, kEmpties, kDepth, static_cast<unsigned long long>(nodes), seconds,
+      static_cast<double>(nodes) / seconds / 1e6);
+}
+
 void FirstGuess(const PatternWeights& weights, const std::vector<SuitePosition>& positions) {
   std::printf("%4s %7s %6s %6s %12s %12s %12s %8s %8s\n", "pos", "empties", "known", "guess",
               "nodes@0", "nodes@guess", "nodes@known", "guess s", "ratio");
@@ -110,6 +140,8 @@ int main(int argc, char** argv) {
     first = std::atoi(argv[2]);
   }
   reversi::EvaluationSpeed(*weights);
+  reversi::SearchSpeed(*weights);
+  if (argc == 2 && std::string(argv[1]) == "--speed-only") return 0;
   reversi::FirstGuess(*weights, reversi::ReadEndgameSuite(path, first));
   return 0;
 }

@@ -13,35 +13,86 @@ int Power3(std::size_t n) {
   return result;
 }
 
-// Every instance's squares, and where its pattern's weights start in a stage.
-struct InstanceTable {
-  struct Instance {
-    std::array<std::uint8_t, 10> squares{};
-    int size = 0;
-    std::uint32_t offset = 0;
+// The board seen through the symmetry number `symmetry` (0 is the identity; 1-3 mirror the
+// files, the ranks or both; 4-7 do the same and then mirror on the a1-h8 diagonal): square q
+// of the result holds what the board holds on q's image, so that a pattern read at its own
+// squares on the view is the pattern read at its image on the board.
+Bitboard MirrorFiles(Bitboard b) {
+  b = ((b >> 1) & 0x5555555555555555ULL) | ((b & 0x5555555555555555ULL) << 1);
+  b = ((b >> 2) & 0x3333333333333333ULL) | ((b & 0x3333333333333333ULL) << 2);
+  return ((b >> 4) & 0x0F0F0F0F0F0F0F0FULL) | ((b & 0x0F0F0F0F0F0F0F0FULL) << 4);
+}
+
+Bitboard MirrorRanks(Bitboard b) {
+  return __builtin_bswap64(b);
+}
+
+Bitboard MirrorDiagonal(Bitboard b) {
+  Bitboard t = 0x0F0F0F0F00000000ULL & (b ^ (b << 28));
+  b ^= t ^ (t >> 28);
+  t = 0x3333000033330000ULL & (b ^ (b << 14));
+  b ^= t ^ (t >> 14);
+  t = 0x5500550055005500ULL & (b ^ (b << 7));
+  return b ^ t ^ (t >> 7);
+}
+
+Bitboard View(Bitboard b, int symmetry) {
+  if ((symmetry & 1) != 0) b = MirrorFiles(b);
+  if ((symmetry & 2) != 0) b = MirrorRanks(b);
+  return (symmetry & 4) != 0 ? MirrorDiagonal(b) : b;
+}
+
+// The squares of a diagonal rising from file `file` of the first rank (its bits in `mask`),
+// gathered into the low bits in file order: the product adds no carries, every copy of a
+// bit lands on a bit of its own.
+std::uint32_t DiagonalDigits(Bitboard b, Bitboard mask, int file) {
+  return static_cast<std::uint32_t>(((b & mask) * 0x0101010101010101ULL) >> (56 + file));
+}
+
+// For each pattern, the squares of its own shape gathered into the low bits, in shape order
+// (bit i is the pattern's square i).
+std::array<std::uint32_t, kPatternCount> GatherDigits(Bitboard b) {
+  const auto bits = [b](int from, Bitboard mask) {
+    return static_cast<std::uint32_t>((b >> from) & mask);
   };
-  std::array<Instance, kPatternInstances> instances{};
+  return {
+      bits(0, 0xFF) | (bits(9, 1) << 8) | (bits(14, 1) << 9),
+      bits(0, 0x7) | (bits(8, 0x7) << 3) | (bits(16, 0x7) << 6),
+      bits(0, 0x1F) | (bits(8, 0x1F) << 5),
+      bits(8, 0xFF),
+      bits(16, 0xFF),
+      bits(24, 0xFF),
+      DiagonalDigits(b, 0x8040201008040201ULL, 0),
+      DiagonalDigits(b, 0x0080402010080402ULL, 1),
+      DiagonalDigits(b, 0x0000804020100804ULL, 2),
+      DiagonalDigits(b, 0x0000008040201008ULL, 3),
+      DiagonalDigits(b, 0x0000000080402010ULL, 4),
+  };
+}
+
+// The base-3 number of a pattern from its gathered squares: digit i is 1 when bit i is the
+// side to move's, 2 when it is the opponent's.
+class Base3Table {
+ public:
+  Base3Table() {
+    for (std::uint32_t bits = 0; bits < value_.size(); ++bits) {
+      std::uint32_t value = 0;
+      for (int i = kLongestPattern - 1; i >= 0; --i)
+        value = value * 3 + ((bits >> i) & 1);
+      value_[bits] = static_cast<std::uint16_t>(value);
+    }
+  }
+  std::uint32_t Of(std::uint32_t mine, std::uint32_t theirs) const {
+    return value_[mine] + 2u * value_[theirs];
+  }
+
+ private:
+  static constexpr int kLongestPattern = 10;
+  std::array<std::uint16_t, std::size_t{1} << kLongestPattern> value_{};
 };
 
-const InstanceTable& Instances() {
-  static const InstanceTable table = [] {
-    InstanceTable result;
-    const std::vector<PatternShape>& shapes = PatternShapes();
-    const PatternLayout& layout = PatternWeightLayout();
-    for (std::size_t p = 0; p < shapes.size(); ++p) {
-      for (int symmetry = 0; symmetry < kPatternImages; ++symmetry) {
-        InstanceTable::Instance& instance =
-            result.instances[p * kPatternImages + static_cast<std::size_t>(symmetry)];
-        instance.size = static_cast<int>(shapes[p].squares.size());
-        instance.offset = layout.offset[p];
-        for (std::size_t i = 0; i < shapes[p].squares.size(); ++i) {
-          instance.squares[i] =
-              static_cast<std::uint8_t>(SquareUnderSymmetry(symmetry, shapes[p].squares[i]));
-        }
-      }
-    }
-    return result;
-  }();
+const Base3Table& Base3Digits() {
+  static const Base3Table table;
   return table;
 }
 
@@ -85,17 +136,14 @@ PatternFeatures ComputeFeatures(Bitboard player, Bitboard opponent) {
   PatternFeatures features;
   const int empties = 64 - PopCount(player | opponent);
   features.stage = StageOfEmpties(empties);
-  const InstanceTable& table = Instances();
-  for (std::size_t i = 0; i < table.instances.size(); ++i) {
-    const InstanceTable::Instance& instance = table.instances[i];
-    std::uint32_t index = 0;
-    for (int k = instance.size - 1; k >= 0; --k) {
-      const int square = instance.squares[static_cast<std::size_t>(k)];
-      const auto cell =
-          static_cast<std::uint32_t>(((player >> square) & 1) | (((opponent >> square) & 1) << 1));
-      index = index * 3 + cell;
+  const PatternLayout& layout = PatternWeightLayout();
+  for (int symmetry = 0; symmetry < kPatternImages; ++symmetry) {
+    const std::array<std::uint32_t, kPatternCount> mine = GatherDigits(View(player, symmetry));
+    const std::array<std::uint32_t, kPatternCount> theirs = GatherDigits(View(opponent, symmetry));
+    for (std::size_t p = 0; p < kPatternCount; ++p) {
+      features.index[p * kPatternImages + static_cast<std::size_t>(symmetry)] =
+          layout.offset[p] + Base3Digits().Of(mine[p], theirs[p]);
     }
-    features.index[i] = instance.offset + index;
   }
   features.extra[0] = 1;
   features.extra[1] =

@@ -23,8 +23,9 @@ constexpr int kDeepest = 60;
 // No new depth starts once this share of the budget has passed: the next one takes
 // several times as long as the last.
 constexpr double kNewDepthShare = 0.4;
-// Of the budget, what the search for the solver's first guess may take.
-constexpr double kGuessShare = 0.2;
+// Of the budget, what the search for the move to fall back on, should the solve not end in
+// time, may take.
+constexpr double kFallbackShare = 0.2;
 
 // The final disc difference of a finished game for the side to move, empties to the winner.
 int FinalScore(Bitboard player, Bitboard opponent) {
@@ -102,8 +103,8 @@ namespace {
 class PatternWorker {
  public:
   PatternWorker(const PatternWeights& weights, PatternTable& table, std::atomic<bool>& stop,
-                Clock::time_point deadline)
-      : weights_(weights), table_(table), stop_(stop), deadline_(deadline) {}
+                Clock::time_point deadline, const std::atomic<bool>* outside = nullptr)
+      : weights_(weights), table_(table), stop_(stop), deadline_(deadline), outside_(outside) {}
 
   int Evaluate(Bitboard player, Bitboard opponent) const {
     if ((player | opponent) == ~Bitboard{0}) return FinalScore(player, opponent);
@@ -112,7 +113,8 @@ class PatternWorker {
 
   bool Stopped() {
     if ((++nodes_ & 1023) == 0) {
-      if (stop_.load(std::memory_order_relaxed) || Clock::now() >= deadline_) {
+      if (stop_.load(std::memory_order_relaxed) || Clock::now() >= deadline_ ||
+          (outside_ != nullptr && outside_->load(std::memory_order_relaxed))) {
         stop_.store(true, std::memory_order_relaxed);
       }
     }
@@ -200,6 +202,7 @@ class PatternWorker {
   PatternTable& table_;
   std::atomic<bool>& stop_;
   Clock::time_point deadline_;
+  const std::atomic<bool>* outside_;
   std::uint64_t nodes_ = 0;
 };
 
@@ -363,13 +366,15 @@ PatternSearchResult PatternSearch::SearchPosition(const BitPosition& position,
     return DeepenAtRoot(weights_, shared_->table, position, stop, start, deadline,
                         limits_.fixedDepth, &solver_->helpers());
   }
-  // Near the end: a short search for the first guess, then the exact solve.
-  const Clock::time_point guessDeadline =
+  // Near the end: a short search for a move to fall back on, then the exact solve. Its
+  // score is not the solver's first guess: off by several discs at 20-23 empty squares, it
+  // cost more nodes than the walk from 0 (pattern_evaluation_bench).
+  const Clock::time_point fallbackDeadline =
       limits_.fixedDepth > 0
           ? deadline
-          : start + std::chrono::duration_cast<Clock::duration>(limits_.budget * kGuessShare);
-  PatternSearchResult guess = DeepenAtRoot(weights_, shared_->table, position, stop, start,
-                                           guessDeadline, std::min(limits_.fixedDepth, 4), nullptr);
+          : start + std::chrono::duration_cast<Clock::duration>(limits_.budget * kFallbackShare);
+  PatternSearchResult fallback = DeepenAtRoot(weights_, shared_->table, position, stop, start,
+                                              fallbackDeadline, std::min(limits_.fixedDepth, 4), nullptr);
   std::atomic<bool> solveStop{false};
   EndgameControl control;
   control.stop = &solveStop;
@@ -378,18 +383,17 @@ PatternSearchResult PatternSearch::SearchPosition(const BitPosition& position,
   control.progress = [&](const EndgameProgress&) {
     if (stop.load() || Clock::now() >= solveUntil) solveStop = true;
   };
-  control.firstGuess = static_cast<int>(std::lround(guess.score));
   const EndgameSolution solution = solver_->Solve(position, false, control);
   if (solution.stopped) {
-    guess.nodes += solution.nodes;
-    return guess;
+    fallback.nodes += solution.nodes;
+    return fallback;
   }
   PatternSearchResult result;
   result.square = solution.square;
   result.score = solution.score;
   result.exact = true;
   result.depth = empties;
-  result.nodes = guess.nodes + solution.nodes;
+  result.nodes = fallback.nodes + solution.nodes;
   return result;
 }
 
@@ -397,9 +401,15 @@ DiscEstimator::DiscEstimator(const PatternWeights& weights, int depth)
     : weights_(weights), depth_(depth) {}
 
 double DiscEstimator::Estimate(const BitPosition& position) const {
+  const std::atomic<bool> never{false};
+  return Estimate(position, never);
+}
+
+double DiscEstimator::Estimate(const BitPosition& position,
+                               const std::atomic<bool>& outside) const {
   PatternTable table(12);
   std::atomic<bool> stop{false};
-  PatternWorker worker(weights_, table, stop, Clock::time_point::max());
+  PatternWorker worker(weights_, table, stop, Clock::time_point::max(), &outside);
   return static_cast<double>(
              worker.Search(position.player, position.opponent, depth_, -kBeyond, kBeyond)) /
          kUnit;

@@ -17,8 +17,8 @@ namespace reversi {
 
 // How long and how deep the top level looks.
 //   - With at most solveEmpties empty squares the move is the exact solver's (on all the
-//     threads), with the evaluation's score as its first guess; a solve that has not ended
-//     by solveDeadline gives way to the evaluation's search.
+//     threads), its null-window walk started at 0; a solve that has not ended by
+//     solveDeadline gives way to a short search with the evaluation made before it.
 //   - Otherwise a principal-variation search deepens one ply at a time, the moves after the
 //     first at the root shared out between the threads, which share one table; no new depth
 //     starts after a fraction of the budget has passed, and the search stops at the budget,
@@ -66,6 +66,8 @@ class DiscEstimator {
  public:
   explicit DiscEstimator(const PatternWeights& weights, int depth = 4);
   double Estimate(const BitPosition& position) const;
+  // The same, given up soon after `stop` is set (the value is then not to be used).
+  double Estimate(const BitPosition& position, const std::atomic<bool>& stop) const;
 
  private:
   const PatternWeights& weights_;

@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "engine/node_search.h"
+#include "engine/pattern_estimator.h"
+#include "engine/pattern_weights_file.h"
 
 namespace reversi {
 namespace {
@@ -46,6 +48,11 @@ int SearchEstimator::EstimateDiscs(const BitPosition& position, const std::atomi
 }
 
 std::unique_ptr<PositionEstimator> MakeReviewEstimator() {
+  // The learned evaluation's search, where its weights can be read, is both nearer the
+  // exact results and quicker than the designed search.
+  if (const PatternWeights* weights = SharedPatternWeights()) {
+    return std::make_unique<PatternEstimator>(*weights);
+  }
   return std::make_unique<SearchEstimator>();
 }
 

@@ -52,7 +52,8 @@ class SearchEstimator : public PositionEstimator {
 // against their exact results).
 inline constexpr double kSearchScorePerDisc = 3.0;
 
-// Makes the review's estimator.
+// Makes the review's estimator: the learned evaluation's (engine/pattern_estimator.h) when
+// its weights can be read, else the search above.
 std::unique_ptr<PositionEstimator> MakeReviewEstimator();
 
 }  // namespace reversi

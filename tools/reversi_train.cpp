@@ -2,10 +2,13 @@
 // reversi-train: the tools that teach the learned evaluation, in stages that write files
 // and go on from where they stopped:
 //   games  positions from self-play, solved exactly near the end (DIR/positions.bin)
+//   label  labels from a search with the last weights for the positions before the solver's
+//          stage, and more such positions (a new directory)
 //   fit    weights per stage by regularised least squares, with held-out games
 //   check  a weights file's header and checksum
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -13,13 +16,17 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/endgame_solver.h"
+#include "engine/pattern_estimator.h"
 #include "engine/pattern_weights_file.h"
+#include "engine/position_estimator.h"
 #include "tools/training/pattern_fit.h"
+#include "tools/training/search_labels.h"
 #include "tools/training/self_play.h"
 #include "tools/training/training_record.h"
 
@@ -50,9 +57,12 @@ struct Arguments {
 int Usage() {
   std::fputs(
       "usage: reversi-train games --dir DIR [--games N] [--seed S] [--exact-empties E]\n"
+      "       reversi-train label --dir DIR --out DIR --weights FILE [--from E] [--to E]\n"
+      "                         [--depth D] [--children 0|1]\n"
       "       reversi-train fit --dir DIR [--dir DIR...] --out FILE [--lambda L]\n"
       "                         [--iterations N] [--holdout K] [--overlap E]\n"
       "       reversi-train accuracy --weights FILE --dir DIR [--dir DIR...] [--holdout K]\n"
+      "                         [--estimate learned:DEPTH|designed:DEPTH]\n"
       "       reversi-train solve-held-out --dir DIR --out FILE [--from E] [--to E]\n"
       "                         [--per-empties N] [--holdout K]\n"
       "       reversi-train check FILE\n",
@@ -66,6 +76,21 @@ std::string SettingsText(const SelfPlayOptions& options) {
          std::to_string(options.exactEmpties) + "\n";
 }
 
+// Keeps the settings a directory was made with in DIR/settings.txt, and refuses to go on in
+// a directory made with others.
+bool SameSettings(const std::string& dir, const std::string& settings) {
+  const std::string path = dir + "/settings.txt";
+  std::ifstream in(path);
+  std::string old((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!old.empty() && old != settings) {
+    std::fprintf(stderr, "reversi-train: %s was made with other settings:\n%s", dir.c_str(),
+                 old.c_str());
+    return false;
+  }
+  if (old.empty()) std::ofstream(path) << settings;
+  return true;
+}
+
 int GamesCommand(const Arguments& arguments) {
   const std::string dir = arguments.Value("--dir", "");
   if (dir.empty()) return Usage();
@@ -73,18 +98,7 @@ int GamesCommand(const Arguments& arguments) {
   options.seed = static_cast<std::uint64_t>(arguments.Number("--seed", 1));
   options.exactEmpties = static_cast<int>(arguments.Number("--exact-empties", 18));
   const auto games = static_cast<std::uint32_t>(arguments.Number("--games", 1000));
-  const std::string settingsPath = dir + "/settings.txt";
-  const std::string settings = SettingsText(options);
-  {
-    std::ifstream in(settingsPath);
-    std::string old((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!old.empty() && old != settings) {
-      std::fprintf(stderr, "reversi-train: %s was made with other settings:\n%s", dir.c_str(),
-                   old.c_str());
-      return 1;
-    }
-    if (old.empty()) std::ofstream(settingsPath) << settings;
-  }
+  if (!SameSettings(dir, SettingsText(options))) return 1;
   const std::string path = dir + "/positions.bin";
   // The last game of the file may be cut short: it is played again.
   std::vector<TrainingRecord> kept = ReadRecords(path);
@@ -107,6 +121,61 @@ int GamesCommand(const Arguments& arguments) {
       std::fprintf(stderr, "game %u: %zu positions this run, %.1f s\n", game + 1, positions,
                    seconds);
     }
+  }
+  return 0;
+}
+
+// Copies DIR's games to the output directory with the labels of the positions in the range
+// given by a fixed-depth search with the weights, and their children added; a run that stops
+// goes on from the last game it wrote.
+int LabelCommand(const Arguments& arguments) {
+  const std::string dir = arguments.Value("--dir", "");
+  const std::string outDir = arguments.Value("--out", "");
+  const std::string weightsPath = arguments.Value("--weights", "");
+  if (dir.empty() || outDir.empty() || weightsPath.empty()) return Usage();
+  SearchLabelOptions options;
+  options.fromEmpties = static_cast<int>(arguments.Number("--from", options.fromEmpties));
+  options.toEmpties = static_cast<int>(arguments.Number("--to", options.toEmpties));
+  options.depth = static_cast<int>(arguments.Number("--depth", options.depth));
+  options.children = arguments.Number("--children", 1) != 0;
+  std::string error;
+  const std::optional<PatternWeights> weights = LoadPatternWeights(weightsPath, error);
+  if (!weights) {
+    std::fprintf(stderr, "reversi-train: %s\n", error.c_str());
+    return 1;
+  }
+  const std::string settings = "from " + std::to_string(options.fromEmpties) + "\nto " +
+                               std::to_string(options.toEmpties) + "\ndepth " +
+                               std::to_string(options.depth) + "\nchildren " +
+                               std::to_string(options.children) + "\nweights " + weightsPath + "\n";
+  if (!SameSettings(outDir, settings)) return 1;
+  const std::string path = outDir + "/positions.bin";
+  const std::vector<TrainingRecord> written = ReadRecords(path);
+  const std::uint32_t last = written.empty() ? 0 : written.back().game;
+  KeepGamesBefore(path, last);
+  PatternSearchLimits limits;
+  limits.threads = 1;
+  limits.fixedDepth = options.depth;
+  limits.solveEmpties = 0;
+  PatternSearch search(*weights, limits);
+  const std::vector<TrainingRecord> input = ReadRecords(dir + "/positions.bin");
+  const auto start = std::chrono::steady_clock::now();
+  std::size_t games = 0;
+  for (std::size_t i = 0; i < input.size();) {
+    std::size_t end = i;
+    while (end < input.size() && input[end].game == input[i].game)
+      ++end;
+    if (input[i].game >= last) {
+      const std::vector<TrainingRecord> game(input.begin() + static_cast<std::ptrdiff_t>(i),
+                                             input.begin() + static_cast<std::ptrdiff_t>(end));
+      if (!AppendRecords(path, LabelBySearch(game, search, options))) return 1;
+      if (++games % 50 == 0) {
+        std::fprintf(
+            stderr, "game %u: %zu games this run, %.1f s\n", input[i].game + 1, games,
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+      }
+    }
+    i = end;
   }
   return 0;
 }
@@ -192,6 +261,32 @@ int FitCommand(const Arguments& arguments) {
   return 0;
 }
 
+// What `accuracy` measures: the evaluation alone, or the review's estimators (the learned
+// one or the designed search) at a depth, with the time they took.
+std::function<double(const TrainingRecord&)> Predictor(const std::string& estimate,
+                                                       const PatternWeights& weights) {
+  const std::size_t colon = estimate.find(':');
+  const int depth = colon == std::string::npos ? 0 : std::atoi(estimate.c_str() + colon + 1);
+  const std::string kind = estimate.substr(0, colon);
+  if (kind == "learned") {
+    auto estimator = std::make_shared<PatternEstimator>(weights, depth);
+    return [estimator](const TrainingRecord& r) {
+      const std::atomic<bool> never{false};
+      return static_cast<double>(estimator->EstimateDiscs({r.player, r.opponent, 0}, never));
+    };
+  }
+  if (kind == "designed") {
+    auto estimator = std::make_shared<SearchEstimator>(depth);
+    return [estimator](const TrainingRecord& r) {
+      const std::atomic<bool> never{false};
+      return static_cast<double>(estimator->EstimateDiscs({r.player, r.opponent, 0}, never));
+    };
+  }
+  return [&weights](const TrainingRecord& r) {
+    return static_cast<double>(weights.Evaluate(r.player, r.opponent)) / kWeightScale;
+  };
+}
+
 int AccuracyCommand(const Arguments& arguments) {
   std::string error;
   const std::optional<PatternWeights> weights =
@@ -200,11 +295,18 @@ int AccuracyCommand(const Arguments& arguments) {
     std::fprintf(stderr, "reversi-train: %s\n", error.c_str());
     return 1;
   }
+  const auto predict = Predictor(arguments.Value("--estimate", ""), *weights);
+  const auto start = std::chrono::steady_clock::now();
+  std::size_t measured = 0;
   PrintAccuracy(ReadDirs(arguments), arguments.Number("--holdout", 10),
                 [&](const TrainingRecord& record) {
-                  return static_cast<double>(weights->Evaluate(record.player, record.opponent)) /
-                         kWeightScale;
+                  ++measured;
+                  return predict(record);
                 });
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::printf("%zu positions, %.3f ms each\n", measured,
+              measured == 0 ? 0.0 : 1000.0 * seconds / static_cast<double>(measured));
   return 0;
 }
 
@@ -268,6 +370,7 @@ int main(int argc, char** argv) {
   if (argc < 2) return reversi::training::Usage();
   const std::string command = argv[1];
   if (command == "games") return reversi::training::GamesCommand(arguments);
+  if (command == "label") return reversi::training::LabelCommand(arguments);
   if (command == "fit") return reversi::training::FitCommand(arguments);
   if (command == "accuracy") return reversi::training::AccuracyCommand(arguments);
   if (command == "solve-held-out") return reversi::training::SolveHeldOutCommand(arguments);

@@ -53,6 +53,38 @@ TEST(PatternEvaluationTest, LayoutCoversEveryConfigurationOfEveryPattern) {
   EXPECT_EQ(layout.weightsPerStage, expected + kExtraFeatures);
 }
 
+// Every configuration number read square by square from the shapes, as the layout defines
+// it, apart from the evaluation's gathered bits and tables.
+std::uint32_t IndexBySquares(const PatternShape& shape, std::uint32_t offset, int symmetry,
+                             const BitPosition& bits) {
+  std::uint32_t index = 0;
+  for (auto square = shape.squares.rbegin(); square != shape.squares.rend(); ++square) {
+    const Bitboard at = Transform(SquareBit(*square), symmetry);
+    index = index * 3 + ((bits.player & at) != 0 ? 1u : (bits.opponent & at) != 0 ? 2u : 0u);
+  }
+  return offset + index;
+}
+
+// The fast form reads every instance exactly as the definition does, on every position of
+// seeded random games (all stages, both colours to move, discs on every square).
+TEST(PatternEvaluationTest, TableDrivenIndexesEqualTheSquareBySquareReading) {
+  const PatternLayout& layout = PatternWeightLayout();
+  for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+    for (const GamePosition& position : RandomGame(seed)) {
+      const BitPosition bits = ToBitPosition(position.board);
+      const PatternFeatures features = ComputeFeatures(bits.player, bits.opponent);
+      for (std::size_t p = 0; p < PatternShapes().size(); ++p) {
+        for (int symmetry = 0; symmetry < kPatternImages; ++symmetry) {
+          ASSERT_EQ(features.index[p * kPatternImages + static_cast<std::size_t>(symmetry)],
+                    IndexBySquares(PatternShapes()[p], layout.offset[p], symmetry, bits))
+              << PatternShapes()[p].name << ", seed " << seed << ", move " << position.moveCount
+              << ", symmetry " << symmetry;
+        }
+      }
+    }
+  }
+}
+
 // Whatever the weights, the eight images of a position score the same: every pattern is
 // looked up at all eight images of its shape.
 TEST(PatternEvaluationTest, TheEightImagesOfAPositionScoreTheSame) {

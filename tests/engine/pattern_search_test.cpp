@@ -5,9 +5,12 @@
 
 #include <atomic>
 #include <cmath>
+#include <memory>
 #include <random>
+#include <vector>
 
 #include "engine/endgame_solver.h"
+#include "engine/pattern_estimator.h"
 #include "engine/pattern_weights_file.h"
 #include "tests/support/random_games.h"
 #include "tests/support/slow_build.h"
@@ -110,6 +113,35 @@ TEST(DiscEstimatorTest, ExactAtTheEndAndSymmetricBefore) {
           << "seed " << seed << " move " << game[i].moveCount;
     }
   }
+}
+
+// The review's estimator is the learned one while its weights read: the estimate of its
+// default depth in whole discs, the same whatever was estimated before (the review's
+// numbers must not depend on its order of work), and given up when told to stop.
+TEST(PatternEstimatorTest, TheReviewUsesItAndItRepeatsItself) {
+  const std::unique_ptr<PositionEstimator> review = MakeReviewEstimator();
+  const DiscEstimator reference(Weights(), PatternEstimator::kDefaultDepth);
+  const std::atomic<bool> never{false};
+  std::vector<BitPosition> positions;
+  for (std::uint32_t seed = 1; seed <= kGames / 2; ++seed) {
+    const std::vector<GamePosition> game = RandomGame(seed);
+    for (std::size_t i = 20; i < game.size(); i += 11)
+      positions.push_back(ToBitPosition(game[i].board));
+  }
+  std::vector<int> first;
+  for (const BitPosition& position : positions) {
+    first.push_back(review->EstimateDiscs(position, never));
+    EXPECT_EQ(first.back(), static_cast<int>(std::lround(reference.Estimate(position))));
+  }
+  for (std::size_t i = positions.size(); i-- > 0;)
+    EXPECT_EQ(review->EstimateDiscs(positions[i], never), first[i]) << i;
+
+  // Sixty plies from the start would never end: only the stop lets it return.
+  PatternEstimator deep(Weights(), 60);
+  const std::atomic<bool> stop{true};
+  Board start;
+  start.SetStartPosition();
+  deep.EstimateDiscs(ToBitPosition(start), stop);
 }
 
 // The solver's first guess changes where its null-window walk starts, never its result.

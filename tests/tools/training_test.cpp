@@ -3,13 +3,16 @@
 // that let a stopped run go on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
 #include "engine/endgame_solver.h"
+#include "engine/pattern_weights_file.h"
 #include "tests/support/random_games.h"
 #include "tests/support/temp_dir.h"
 #include "tools/training/pattern_fit.h"
+#include "tools/training/search_labels.h"
 #include "tools/training/self_play.h"
 #include "tools/training/training_record.h"
 
@@ -136,6 +139,88 @@ TEST(SelfPlayTest, GamesAreReproducibleAndLabelledExactlyNearTheEnd) {
       const TrainingRecord& r = records[static_cast<std::size_t>(i)];
       EXPECT_EQ(std::abs(r.score), std::abs(solved.score));
     }
+  }
+}
+
+// A one-ply search's label, worked out here apart: the best of the children's values turned
+// to the side to move, rounded to a disc; an estimate stays short of a whole board's
+// difference, a full board counts its discs.
+int OnePlyLabel(const PatternWeights& weights, Bitboard player, Bitboard opponent) {
+  int best = -1000000;
+  for (Bitboard moves = LegalMoves(player, opponent); moves != 0; moves &= moves - 1) {
+    const int square = FirstSquare(moves);
+    const Discs child = ChildDiscs(player, opponent, square, Flips(player, opponent, square));
+    int value = std::clamp(weights.Evaluate(child.player, child.opponent), 1 - 64 * kWeightScale,
+                           64 * kWeightScale - 1);
+    if ((child.player | child.opponent) == ~Bitboard{0}) {
+      value = (PopCount(child.player) - PopCount(child.opponent)) * kWeightScale;
+    }
+    best = std::max(best, -value);
+  }
+  return static_cast<int>(std::lround(static_cast<double>(best) / kWeightScale));
+}
+
+// Labels from the search replace those in the range only; with children, every position one
+// move on that is still in the range and can move follows its parent, labelled the same way.
+TEST(SearchLabelTest, LabelsInTheRangeComeFromTheSearchAndChildrenFollowTheirParent) {
+  std::string error;
+  const PatternWeights* weights = SharedPatternWeights(&error);
+  ASSERT_NE(weights, nullptr) << error;
+  std::vector<TrainingRecord> game;
+  for (const GamePosition& position : RandomGame(5)) {
+    const BitPosition bits = ToBitPosition(position.board);
+    if (LegalMoves(bits.player, bits.opponent) == 0) continue;
+    TrainingRecord record{bits.player,
+                          bits.opponent,
+                          7,
+                          99,
+                          static_cast<std::uint8_t>(64 - PopCount(bits.player | bits.opponent)),
+                          1};
+    game.push_back(record);
+  }
+  const struct {
+    int from;
+    int to;
+    bool children;
+  } cases[] = {{20, 24, false}, {20, 24, true}, {0, 60, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.from << "-" << c.to << " children " << c.children);
+    PatternSearchLimits limits;
+    limits.threads = 1;
+    limits.fixedDepth = 1;
+    limits.solveEmpties = 0;
+    PatternSearch search(*weights, limits);
+    const std::vector<TrainingRecord> out =
+        LabelBySearch(game, search, {c.from, c.to, 1, c.children});
+    std::size_t next = 0;
+    for (const TrainingRecord& record : game) {
+      ASSERT_LT(next, out.size());
+      const TrainingRecord& parent = out[next++];
+      ASSERT_EQ(parent.player, record.player);
+      const bool inRange = record.empties >= c.from && record.empties <= c.to;
+      EXPECT_EQ(parent.score, inRange ? OnePlyLabel(*weights, record.player, record.opponent) : 99);
+      EXPECT_EQ(parent.exact, inRange ? 0 : 1);
+      std::vector<Bitboard> expected;
+      if (c.children && inRange && record.empties - 1 >= c.from) {
+        for (Bitboard moves = LegalMoves(record.player, record.opponent); moves != 0;
+             moves &= moves - 1) {
+          const int square = FirstSquare(moves);
+          const Discs child = ChildDiscs(record.player, record.opponent, square,
+                                         Flips(record.player, record.opponent, square));
+          if (LegalMoves(child.player, child.opponent) != 0) expected.push_back(child.player);
+        }
+      }
+      for (const Bitboard childPlayer : expected) {
+        ASSERT_LT(next, out.size());
+        const TrainingRecord& child = out[next++];
+        EXPECT_EQ(child.player, childPlayer);
+        EXPECT_EQ(child.empties, record.empties - 1);
+        EXPECT_EQ(child.game, 7u);
+        EXPECT_EQ(child.exact, 0);
+        EXPECT_EQ(child.score, OnePlyLabel(*weights, child.player, child.opponent));
+      }
+    }
+    EXPECT_EQ(next, out.size());
   }
 }
 
