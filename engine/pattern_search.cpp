@@ -373,8 +373,9 @@ PatternSearchResult PatternSearch::SearchPosition(const BitPosition& position,
       limits_.fixedDepth > 0
           ? deadline
           : start + std::chrono::duration_cast<Clock::duration>(limits_.budget * kFallbackShare);
-  PatternSearchResult fallback = DeepenAtRoot(weights_, shared_->table, position, stop, start,
-                                              fallbackDeadline, std::min(limits_.fixedDepth, 4), nullptr);
+  PatternSearchResult fallback =
+      DeepenAtRoot(weights_, shared_->table, position, stop, start, fallbackDeadline,
+                   std::min(limits_.fixedDepth, 4), nullptr);
   std::atomic<bool> solveStop{false};
   EndgameControl control;
   control.stop = &solveStop;
