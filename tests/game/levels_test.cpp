@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "game/game.h"
 #include "tests/support/game_fixture.h"
 
@@ -16,18 +18,20 @@ using reversi::testing::GameFixture;
 // search goes to the end and how many plies that is, what the level does to the writing
 // of learned moves, and whether the window lets the player switch writing on there.
 TEST(LevelsTest, EachLevelSetsItsRowOfTheTable) {
-  constexpr int kUnchanged = -1;
+  constexpr std::optional<bool> kUnchanged;
   const struct {
     int level;
     int searchDepth;
     int endgameThreshold;
     int pliesToTheEnd;
-    int writeLearned;
+    std::optional<bool> writeLearned;
     bool writingAllowed;
   } rows[] = {
-      {1, 1, 58, 2, 0, false}, {2, 2, 56, 4, 0, false},          {3, 3, 54, 6, 0, false},
-      {4, 4, 52, 8, 0, false}, {5, 5, 50, 10, kUnchanged, true}, {6, 6, 48, 12, kUnchanged, true},
-      {7, 7, 46, 14, 1, true}, {8, 8, 44, 16, 1, true},          {9, 9, 42, 18, 1, true},
+      {1, 1, 58, 2, false, false},      {2, 2, 56, 4, false, false},
+      {3, 3, 54, 6, false, false},      {4, 4, 52, 8, false, false},
+      {5, 5, 50, 10, kUnchanged, true}, {6, 6, 48, 12, kUnchanged, true},
+      {7, 7, 46, 14, true, true},       {8, 8, 44, 16, true, true},
+      {9, 9, 42, 18, true, true},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.level);
@@ -36,7 +40,7 @@ TEST(LevelsTest, EachLevelSetsItsRowOfTheTable) {
     EXPECT_EQ(settings.search.endgameThreshold, row.endgameThreshold);
     EXPECT_EQ(RootDepthFor(settings.search, row.endgameThreshold - 1), row.searchDepth);
     EXPECT_EQ(RootDepthFor(settings.search, row.endgameThreshold), row.pliesToTheEnd);
-    EXPECT_EQ(settings.writeLearned.value_or(kUnchanged), row.writeLearned);
+    EXPECT_EQ(settings.writeLearned, row.writeLearned);
     EXPECT_EQ(LevelAllowsWritingLearned(row.level), row.writingAllowed);
   }
 }
@@ -50,7 +54,7 @@ TEST(LevelsTest, TheGameStartsWithDepthFiveThresholdFortyEightAndWriting) {
   EXPECT_EQ(settings.endgameThreshold, 48);
   EXPECT_EQ(RootDepthFor(settings, 48), 12);
   EXPECT_FALSE(settings.learnedEvaluation);
-  EXPECT_EQ(fixture.game.state().writeLearned, 1);
+  EXPECT_TRUE(fixture.game.state().writeLearned);
 }
 
 // Level 10 searches with the learned evaluation and asks for Level 9's search besides, which
