@@ -118,6 +118,20 @@ void SearchOtherMovesInParallel(RootPass& pass, HelperPool& pool, Search& main, 
   pool.Share(work);
 }
 
+// The root's moves, best first by the ordering key of the nodes below.
+std::vector<int> RootMovesInKeyOrder(const BitPosition& root, Bitboard moves) {
+  std::vector<int> order;
+  MoveList byKey;
+  for (Bitboard rest = moves; rest != 0; rest &= rest - 1) {
+    const int square = FirstSquare(rest);
+    const BitPosition child = PlayMove(root, square);
+    byKey.Add(square, NodeSearch::OrderingKey(LegalMoves(child.player, child.opponent), square));
+  }
+  while (order.size() < static_cast<std::size_t>(byKey.count()))
+    order.push_back(byKey.TakeBest().square);
+  return order;
+}
+
 }  // namespace
 
 FastSearch::FastSearch()
@@ -130,6 +144,29 @@ FastSearch::~FastSearch() = default;
 HelperPool& FastSearch::RootHelpers() {
   if (!rootHelpers_) rootHelpers_ = std::make_unique<HelperPool>(kRootThreads);
   return *rootHelpers_;
+}
+
+void FastSearch::SearchToTheEndByDiscs(const BitPosition& root, const std::vector<int>& order,
+                                       int rootDepth, const std::atomic<bool>& stop,
+                                       SearchResult& result) {
+  endgameTable_->NewSearch();
+  EndgameSearch endgameMain(*endgameTable_, EndgameScoring::kDiscsOnlyWithinDepth, stop, nullptr,
+                            std::span(nearLeafTables_).first(1));
+  EndgameSearch endgameHelper(*endgameTable_, EndgameScoring::kDiscsOnlyWithinDepth, stop, nullptr,
+                              std::span(nearLeafTables_).last(1));
+  RootPass pass(root, order, rootDepth);
+  pass.SearchFirstMove(endgameMain);
+  if (rootDepth >= kMinParallelDepth && order.size() > 1) {
+    SearchOtherMovesInParallel(pass, RootHelpers(), endgameMain, endgameHelper);
+  } else {
+    pass.SearchOtherMoves(endgameMain);
+  }
+  if (!endgameMain.stopped() && !endgameHelper.stopped()) {
+    const RootChoice choice = pass.Choice();
+    result.square = choice.square;
+    result.score = choice.score;
+  }
+  result.nodes += endgameMain.nodes() + endgameHelper.nodes();
 }
 
 SearchResult FastSearch::Search(const SearchRequest& request, const std::atomic<bool>& stop) {
@@ -148,17 +185,7 @@ SearchResult FastSearch::Search(const SearchRequest& request, const std::atomic<
   NodeSearch main(context, *table_, stop);
   NodeSearch helper(context, *table_, stop);
 
-  std::vector<int> order;
-  {
-    MoveList byKey;
-    for (Bitboard rest = moves; rest != 0; rest &= rest - 1) {
-      const int square = FirstSquare(rest);
-      const BitPosition child = PlayMove(root, square);
-      byKey.Add(square, NodeSearch::OrderingKey(LegalMoves(child.player, child.opponent), square));
-    }
-    while (order.size() < static_cast<std::size_t>(byKey.count()))
-      order.push_back(byKey.TakeBest().square);
-  }
+  std::vector<int> order = RootMovesInKeyOrder(root, moves);
 
   // Each shallower pass fills the table with best moves that order the next one and
   // puts its choice first. To the end of the game the shallower passes cost more than
@@ -169,24 +196,7 @@ SearchResult FastSearch::Search(const SearchRequest& request, const std::atomic<
   // solver's, with the game's depth accounting; the root stays the same, and with it the
   // choice among equal moves.
   if (toTheEnd && main.discRegime()) {
-    endgameTable_->NewSearch();
-    EndgameSearch endgameMain(*endgameTable_, EndgameScoring::kDiscsOnlyWithinDepth, stop, nullptr,
-                              std::span(nearLeafTables_).first(1));
-    EndgameSearch endgameHelper(*endgameTable_, EndgameScoring::kDiscsOnlyWithinDepth, stop,
-                                nullptr, std::span(nearLeafTables_).last(1));
-    RootPass pass(root, order, request.rootDepth);
-    pass.SearchFirstMove(endgameMain);
-    if (request.rootDepth >= kMinParallelDepth && order.size() > 1) {
-      SearchOtherMovesInParallel(pass, RootHelpers(), endgameMain, endgameHelper);
-    } else {
-      pass.SearchOtherMoves(endgameMain);
-    }
-    if (!endgameMain.stopped() && !endgameHelper.stopped()) {
-      const RootChoice choice = pass.Choice();
-      result.square = choice.square;
-      result.score = choice.score;
-    }
-    result.nodes += endgameMain.nodes() + endgameHelper.nodes();
+    SearchToTheEndByDiscs(root, order, request.rootDepth, stop, result);
     return result;
   }
   for (int depth = toTheEnd ? request.rootDepth : 1; depth <= request.rootDepth; ++depth) {

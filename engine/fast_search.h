@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/bitboard.h"
 #include "engine/endgame_table.h"
 #include "engine/helper_pool.h"
 #include "engine/near_leaf_table.h"
@@ -43,6 +44,10 @@ class FastSearch : public Searcher {
   static constexpr int kRootThreads = 2;
 
   HelperPool& RootHelpers();
+  // The search to the end scored by the disc difference: the endgame solver's below the
+  // root, whose moves are tried in `order`; adds its choice and nodes to `result`.
+  void SearchToTheEndByDiscs(const BitPosition& root, const std::vector<int>& order, int rootDepth,
+                             const std::atomic<bool>& stop, SearchResult& result);
 
   // Shared by both threads of a search.
   std::unique_ptr<TranspositionTable> table_;

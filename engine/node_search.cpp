@@ -58,6 +58,47 @@ int NodeSearch::Negamax(Bitboard player, Bitboard opponent, int depth, bool mayP
                          beta);
 }
 
+inline bool NodeSearch::ProbeTable(Bitboard player, Bitboard opponent, int depth, int alpha,
+                                   int beta, int& value, int& tableSquare) {
+  if (TranspositionTable::Entry entry; table_.Find(player, opponent, depth, entry)) {
+    value = entry.lower;
+    if (entry.lower >= beta) return true;
+    value = entry.upper;
+    if (entry.upper <= alpha) return true;
+    value = entry.lower;
+    if (entry.lower == entry.upper) return true;
+    tableSquare = UnpackMove(entry.bestSquare);
+  } else {
+    tableSquare = table_.BestSquare(player, opponent);
+  }
+  return false;
+}
+
+inline bool NodeSearch::OrderMoves(Bitboard player, Bitboard opponent, Bitboard moves, int depth,
+                                   int beta, int tableSquare, MoveList& list, int& value) {
+  // Children that will look themselves up in the table; their buckets are fetched while
+  // the moves are ordered, so that the probe of the child searched first does not wait.
+  const bool prefetchChildren = depth - 1 >= 2 && PopCount(~(player | opponent)) - 1 > kFewEmpties;
+  for (Bitboard rest = moves; rest != 0; rest &= rest - 1) {
+    const int square = FirstSquare(rest);
+    const Bitboard flipped = Flips(player, opponent, square);
+    const Discs child = ChildDiscs(player, opponent, square, flipped);
+    // A reply already known to be good enough settles this node without searching.
+    if (depth >= kMinEnhancedCutoffDepth) {
+      if (TranspositionTable::Entry entry;
+          table_.Find(child.player, child.opponent, depth - 1, entry)) {
+        value = -entry.upper;
+        if (-entry.upper >= beta) return true;
+      }
+    }
+    const Bitboard replies = LegalMoves(child.player, child.opponent);
+    if (prefetchChildren) table_.Prefetch(child.player, child.opponent);
+    list.Add({square, square == tableSquare ? -kInfinity : OrderingKey(replies, square), flipped,
+              replies});
+  }
+  return false;
+}
+
 int NodeSearch::SearchWithMoves(Bitboard player, Bitboard opponent, Bitboard moves, int depth,
                                 bool mayPass, int alpha, int beta) {
   if (moves == 0) {
@@ -72,35 +113,10 @@ int NodeSearch::SearchWithMoves(Bitboard player, Bitboard opponent, Bitboard mov
   }
 
   int tableSquare = kNoMove;
-  if (TranspositionTable::Entry entry; table_.Find(player, opponent, depth, entry)) {
-    if (entry.lower >= beta) return entry.lower;
-    if (entry.upper <= alpha) return entry.upper;
-    if (entry.lower == entry.upper) return entry.lower;
-    tableSquare = UnpackMove(entry.bestSquare);
-  } else {
-    tableSquare = table_.BestSquare(player, opponent);
-  }
-
-  // Children that will look themselves up in the table; their buckets are fetched while
-  // the moves are ordered, so that the probe of the child searched first does not wait.
-  const bool prefetchChildren = depth - 1 >= 2 && PopCount(~(player | opponent)) - 1 > kFewEmpties;
+  int settled = 0;
+  if (ProbeTable(player, opponent, depth, alpha, beta, settled, tableSquare)) return settled;
   MoveList list;
-  for (Bitboard rest = moves; rest != 0; rest &= rest - 1) {
-    const int square = FirstSquare(rest);
-    const Bitboard flipped = Flips(player, opponent, square);
-    const Discs child = ChildDiscs(player, opponent, square, flipped);
-    // A reply already known to be good enough settles this node without searching.
-    if (depth >= kMinEnhancedCutoffDepth) {
-      if (TranspositionTable::Entry entry;
-          table_.Find(child.player, child.opponent, depth - 1, entry)) {
-        if (-entry.upper >= beta) return -entry.upper;
-      }
-    }
-    const Bitboard replies = LegalMoves(child.player, child.opponent);
-    if (prefetchChildren) table_.Prefetch(child.player, child.opponent);
-    list.Add({square, square == tableSquare ? -kInfinity : OrderingKey(replies, square), flipped,
-              replies});
-  }
+  if (OrderMoves(player, opponent, moves, depth, beta, tableSquare, list, settled)) return settled;
 
   // Below this node the few-empties search finds moves its own way.
   const bool childrenHaveFewEmpties = PopCount(~(player | opponent)) - 1 <= kFewEmpties;

@@ -42,6 +42,14 @@ class NodeSearch {
   // Negamax for a node above the few-empties region whose legal moves are known.
   int SearchWithMoves(Bitboard player, Bitboard opponent, Bitboard moves, int depth, bool mayPass,
                       int alpha, int beta);
+  // Whether the table settles the node (its value in `value`); otherwise `tableSquare` gets
+  // the best move it remembers, if any.
+  bool ProbeTable(Bitboard player, Bitboard opponent, int depth, int alpha, int beta, int& value,
+                  int& tableSquare);
+  // Fills `list` with the moves in search order; whether a reply already known to be good
+  // enough settles the node first (its value in `value`).
+  bool OrderMoves(Bitboard player, Bitboard opponent, Bitboard moves, int depth, int beta,
+                  int tableSquare, MoveList& list, int& value);
   int SearchLeafParent(Bitboard player, Bitboard opponent, Bitboard moves, int beta);
   // In the weighted regime, whether the discs that can no longer change colour prove the
   // value to be at most alpha or at least beta; `bound` then receives that bound.

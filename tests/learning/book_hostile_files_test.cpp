@@ -89,34 +89,80 @@ struct HostileFile {
   std::function<void(const std::filesystem::path& at, const std::filesystem::path& other)> make;
 };
 
+void MakeFifo(const std::filesystem::path& at, const std::filesystem::path&) {
+  ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0);
+}
+
+void MakeFolder(const std::filesystem::path& at, const std::filesystem::path&) {
+  std::filesystem::create_directory(at);
+}
+
+void MakeSymlink(const std::filesystem::path& at, const std::filesystem::path& other) {
+  std::filesystem::create_symlink(other, at);
+}
+
+void MakeDanglingLink(const std::filesystem::path& at, const std::filesystem::path& other) {
+  std::filesystem::create_symlink(other.string() + ".nowhere", at);
+}
+
+void MakeHardLink(const std::filesystem::path& at, const std::filesystem::path& other) {
+  std::filesystem::create_hard_link(other, at);
+}
+
+// Another database's log: SQLite would apply its pages to any file it lies beside.
+void PutForeignWal(const std::filesystem::path& dir, const std::filesystem::path& file) {
+  const std::filesystem::path wal = dir / "wal.db";
+  SqliteConnection db;
+  ASSERT_EQ(db.Open(wal, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE), SQLITE_OK);
+  ASSERT_EQ(db.Execute("PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;"
+                       "CREATE TABLE games(x); INSERT INTO games VALUES(1);"),
+            SQLITE_OK);
+  std::filesystem::copy_file(WalOf(wal), WalOf(file));
+}
+
+// Puts the case's object in its place beside the book of two games; `gamesBefore` becomes
+// the games the book then holds.
+void PlaceHostileObject(const HostileFile& c, const std::filesystem::path& dir,
+                        const std::filesystem::path& file, const std::filesystem::path& other,
+                        long long* gamesBefore) {
+  *gamesBefore = 2;
+  switch (c.place) {
+    case Place::kBook:
+      if (c.make) {
+        std::filesystem::remove(file);
+        c.make(file, other);
+        *gamesBefore = 0;
+      } else {
+        std::filesystem::create_hard_link(file, other.string() + ".book");
+        *gamesBefore = 0;
+      }
+      break;
+    case Place::kJournal:
+      c.make(JournalOf(file), other);
+      break;
+    case Place::kWal:
+      if (c.make) {
+        c.make(WalOf(file), other);
+      } else {
+        PutForeignWal(dir, file);
+      }
+      break;
+  }
+}
+
 // Objects at the book's name and its companions'. The book holds two games; each is
 // opened by a reader and then a writer.
 TEST(BookHostileFilesTest, NothingWaitsOrWritesThroughAndTheGamesStay) {
-  const auto fifo = [](const std::filesystem::path& at, const std::filesystem::path&) {
-    ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0);
-  };
-  const auto folder = [](const std::filesystem::path& at, const std::filesystem::path&) {
-    std::filesystem::create_directory(at);
-  };
-  const auto symlink = [](const std::filesystem::path& at, const std::filesystem::path& other) {
-    std::filesystem::create_symlink(other, at);
-  };
-  const auto dangling = [](const std::filesystem::path& at, const std::filesystem::path& other) {
-    std::filesystem::create_symlink(other.string() + ".nowhere", at);
-  };
-  const auto hardLink = [](const std::filesystem::path& at, const std::filesystem::path& other) {
-    std::filesystem::create_hard_link(other, at);
-  };
   const HostileFile cases[] = {
-      {"pipe at the book", Place::kBook, fifo},
-      {"folder at the book", Place::kBook, folder},
+      {"pipe at the book", Place::kBook, MakeFifo},
+      {"folder at the book", Place::kBook, MakeFolder},
       {"hard link at the book", Place::kBook, nullptr},
-      {"pipe at the journal", Place::kJournal, fifo},
-      {"folder at the journal", Place::kJournal, folder},
-      {"link at the journal", Place::kJournal, symlink},
-      {"dangling link at the journal", Place::kJournal, dangling},
-      {"hard link at the journal", Place::kJournal, hardLink},
-      {"pipe at the write-ahead log", Place::kWal, fifo},
+      {"pipe at the journal", Place::kJournal, MakeFifo},
+      {"folder at the journal", Place::kJournal, MakeFolder},
+      {"link at the journal", Place::kJournal, MakeSymlink},
+      {"dangling link at the journal", Place::kJournal, MakeDanglingLink},
+      {"hard link at the journal", Place::kJournal, MakeHardLink},
+      {"pipe at the write-ahead log", Place::kWal, MakeFifo},
       {"foreign write-ahead log", Place::kWal, nullptr},
   };
   for (const HostileFile& c : cases) {
@@ -129,35 +175,7 @@ TEST(BookHostileFilesTest, NothingWaitsOrWritesThroughAndTheGamesStay) {
     const std::filesystem::path kept = dir.path() / "kept.db";
     std::filesystem::copy_file(file, kept);
     long long gamesBefore = 2;
-    switch (c.place) {
-      case Place::kBook:
-        if (c.make) {
-          std::filesystem::remove(file);
-          c.make(file, other);
-          gamesBefore = 0;
-        } else {
-          std::filesystem::create_hard_link(file, other.string() + ".book");
-          gamesBefore = 0;
-        }
-        break;
-      case Place::kJournal:
-        c.make(JournalOf(file), other);
-        break;
-      case Place::kWal:
-        if (c.make) {
-          c.make(WalOf(file), other);
-        } else {
-          // Another database's log: SQLite would apply its pages to any file it lies beside.
-          const std::filesystem::path wal = dir.path() / "wal.db";
-          SqliteConnection db;
-          ASSERT_EQ(db.Open(wal, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE), SQLITE_OK);
-          ASSERT_EQ(db.Execute("PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;"
-                               "CREATE TABLE games(x); INSERT INTO games VALUES(1);"),
-                    SQLITE_OK);
-          std::filesystem::copy_file(WalOf(wal), WalOf(file));
-        }
-        break;
-    }
+    ASSERT_NO_FATAL_FAILURE(PlaceHostileObject(c, dir.path(), file, other, &gamesBefore));
     const std::string otherBefore = ReadBytes(other);
 
     // A reader refuses (or reads a hard-linked book) at once and changes nothing.
@@ -187,83 +205,85 @@ TEST(BookHostileFilesTest, NothingWaitsOrWritesThroughAndTheGamesStay) {
   }
 }
 
+struct JournalCase {
+  const char* name;
+  // Leaves a journal beside the book; returns the games the book must then hold.
+  long long (*make)(const std::filesystem::path& file, const std::filesystem::path& dir);
+  bool applied;
+};
+
+long long OwnJournalKilledAtCommit(const std::filesystem::path& file,
+                                   const std::filesystem::path&) {
+  RecordGames(file, 1, 3);
+  const std::string journal = JournalOfNextWrite(file);
+  WriteBytes(JournalOf(file), journal);
+  return 3LL;
+}
+
+long long OlderCopyPutBack(const std::filesystem::path& file, const std::filesystem::path&) {
+  RecordGames(file, 1, 2);
+  const std::string older = ReadBytes(file);
+  RecordGames(file, 3, 2);
+  const std::string journal = JournalOfNextWrite(file);
+  WriteBytes(file, older);
+  WriteBytes(JournalOf(file), journal);
+  return 2LL;
+}
+
+long long NewerCopyPutBack(const std::filesystem::path& file, const std::filesystem::path&) {
+  RecordGames(file, 1, 2);
+  const std::string journal = JournalOfNextWrite(file);
+  RecordGames(file, 3, 3);
+  WriteBytes(JournalOf(file), journal);
+  return 6LL;
+}
+
+long long AnotherBooksJournal(const std::filesystem::path& file, const std::filesystem::path& dir) {
+  const std::filesystem::path another = dir / "another.db";
+  RecordGames(another, 11, 5);
+  const std::string journal = JournalOfNextWrite(another);
+  RecordGames(file, 1, 2);
+  WriteBytes(JournalOf(file), journal);
+  return 2LL;
+}
+
+long long AnotherProgramsJournal(const std::filesystem::path& file,
+                                 const std::filesystem::path& dir) {
+  const std::filesystem::path another = dir / "another.db";
+  {
+    SqliteConnection db;
+    db.Open(another, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    db.Execute("CREATE TABLE games(x); INSERT INTO games VALUES(1);");
+  }
+  // Its journal, made as a kill at the commit leaves it.
+  const std::filesystem::path kept = dir / "kept";
+  SqliteConnection db;
+  db.Open(another, SQLITE_OPEN_READWRITE);
+  db.Execute("BEGIN IMMEDIATE; INSERT INTO games VALUES(2);");
+  EXPECT_EQ(::link(JournalOf(another).c_str(), kept.c_str()), 0);
+  db.Execute("COMMIT");
+  RecordGames(file, 1, 2);
+  std::filesystem::rename(kept, JournalOf(file));
+  return 2LL;
+}
+
+long long GarbageJournal(const std::filesystem::path& file, const std::filesystem::path&) {
+  RecordGames(file, 1, 2);
+  WriteBytes(JournalOf(file), std::string(3000, 'j'));
+  return 2LL;
+}
+
 // A journal is rolled back only into the book it was written for, as that book stood.
 TEST(BookHostileFilesTest, OnlyTheBooksOwnJournalIsApplied) {
-  struct Case {
-    const char* name;
-    // Leaves a journal beside the book; returns the games the book must then hold.
-    long long (*make)(const std::filesystem::path& file, const std::filesystem::path& dir);
-    bool applied;
+  const JournalCase cases[] = {
+      {"the book's own, killed at its commit", OwnJournalKilledAtCommit, true},
+      {"an older copy put back after a kill at the commit", OlderCopyPutBack, false},
+      {"a newer copy put back after a kill at the commit", NewerCopyPutBack, false},
+      {"another book's", AnotherBooksJournal, false},
+      {"another program's", AnotherProgramsJournal, false},
+      {"garbage", GarbageJournal, false},
   };
-  const Case cases[] = {
-      {"the book's own, killed at its commit",
-       [](const std::filesystem::path& file, const std::filesystem::path&) {
-         RecordGames(file, 1, 3);
-         const std::string journal = JournalOfNextWrite(file);
-         WriteBytes(JournalOf(file), journal);
-         return 3LL;
-       },
-       true},
-      {"an older copy put back after a kill at the commit",
-       [](const std::filesystem::path& file, const std::filesystem::path& dir) {
-         RecordGames(file, 1, 2);
-         const std::string older = ReadBytes(file);
-         RecordGames(file, 3, 2);
-         const std::string journal = JournalOfNextWrite(file);
-         WriteBytes(file, older);
-         WriteBytes(JournalOf(file), journal);
-         (void)dir;
-         return 2LL;
-       },
-       false},
-      {"a newer copy put back after a kill at the commit",
-       [](const std::filesystem::path& file, const std::filesystem::path&) {
-         RecordGames(file, 1, 2);
-         const std::string journal = JournalOfNextWrite(file);
-         RecordGames(file, 3, 3);
-         WriteBytes(JournalOf(file), journal);
-         return 6LL;
-       },
-       false},
-      {"another book's",
-       [](const std::filesystem::path& file, const std::filesystem::path& dir) {
-         const std::filesystem::path another = dir / "another.db";
-         RecordGames(another, 11, 5);
-         const std::string journal = JournalOfNextWrite(another);
-         RecordGames(file, 1, 2);
-         WriteBytes(JournalOf(file), journal);
-         return 2LL;
-       },
-       false},
-      {"another program's",
-       [](const std::filesystem::path& file, const std::filesystem::path& dir) {
-         const std::filesystem::path another = dir / "another.db";
-         {
-           SqliteConnection db;
-           db.Open(another, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-           db.Execute("CREATE TABLE games(x); INSERT INTO games VALUES(1);");
-         }
-         // Its journal, made as a kill at the commit leaves it.
-         const std::filesystem::path kept = dir / "kept";
-         SqliteConnection db;
-         db.Open(another, SQLITE_OPEN_READWRITE);
-         db.Execute("BEGIN IMMEDIATE; INSERT INTO games VALUES(2);");
-         EXPECT_EQ(::link(JournalOf(another).c_str(), kept.c_str()), 0);
-         db.Execute("COMMIT");
-         RecordGames(file, 1, 2);
-         std::filesystem::rename(kept, JournalOf(file));
-         return 2LL;
-       },
-       false},
-      {"garbage",
-       [](const std::filesystem::path& file, const std::filesystem::path&) {
-         RecordGames(file, 1, 2);
-         WriteBytes(JournalOf(file), std::string(3000, 'j'));
-         return 2LL;
-       },
-       false},
-  };
-  for (const Case& c : cases) {
+  for (const JournalCase& c : cases) {
     SCOPED_TRACE(c.name);
     TempDir dir;
     const std::filesystem::path file = dir.path() / kResultsBookName;

@@ -42,6 +42,44 @@ class ScopedAlarm {
 
 enum class Swap { kSymbolicLink, kHardLink, kPipeWithoutReader, kPipeWithReader };
 
+// Puts the swapped object at `log`; a pipe with a reader gives its reading end.
+void SwapInLog(Swap swap, const std::filesystem::path& log, const std::filesystem::path& outside,
+               FileDescriptor* reader) {
+  switch (swap) {
+    case Swap::kSymbolicLink:
+      std::filesystem::create_symlink(outside, log);
+      break;
+    case Swap::kHardLink:
+      std::filesystem::create_hard_link(outside, log);
+      break;
+    case Swap::kPipeWithReader:
+    case Swap::kPipeWithoutReader:
+      ASSERT_EQ(::mkfifo(log.c_str(), 0600), 0);
+      if (swap == Swap::kPipeWithReader) {
+        *reader = FileDescriptor(::open(log.c_str(), O_RDONLY | O_NONBLOCK));
+        ASSERT_TRUE(reader->valid());
+      }
+      break;
+  }
+}
+
+// What was put at `log` is still there.
+void ExpectSwappedObjectStays(Swap swap, const std::filesystem::path& log) {
+  const std::filesystem::file_type left = std::filesystem::symlink_status(log).type();
+  switch (swap) {
+    case Swap::kSymbolicLink:
+      EXPECT_EQ(left, std::filesystem::file_type::symlink);
+      break;
+    case Swap::kHardLink:
+      EXPECT_EQ(std::filesystem::hard_link_count(log), 2u);
+      break;
+    case Swap::kPipeWithReader:
+    case Swap::kPipeWithoutReader:
+      EXPECT_EQ(left, std::filesystem::file_type::fifo);
+      break;
+  }
+}
+
 TEST(HeadworkFilesTest, ALinkOrAPipeInPlaceOfALogIsNeitherWrittenThroughNorWaitedFor) {
   const ScopedAlarm bound(60);
   const struct {
@@ -71,22 +109,7 @@ TEST(HeadworkFilesTest, ALinkOrAPipeInPlaceOfALogIsNeitherWrittenThroughNorWaite
       // Between two moves.
       std::filesystem::remove(log);
       FileDescriptor reader;
-      switch (c.swap) {
-        case Swap::kSymbolicLink:
-          std::filesystem::create_symlink(outside, log);
-          break;
-        case Swap::kHardLink:
-          std::filesystem::create_hard_link(outside, log);
-          break;
-        case Swap::kPipeWithReader:
-        case Swap::kPipeWithoutReader:
-          ASSERT_EQ(::mkfifo(log.c_str(), 0600), 0);
-          if (c.swap == Swap::kPipeWithReader) {
-            reader = FileDescriptor(::open(log.c_str(), O_RDONLY | O_NONBLOCK));
-            ASSERT_TRUE(reader.valid());
-          }
-          break;
-      }
+      ASSERT_NO_FATAL_FAILURE(SwapInLog(c.swap, log, outside, &reader));
       ASSERT_TRUE(game.Click(LastLegalSquare));
       EXPECT_EQ(SplitLines(ReadBytes(headwork / other)).size(), otherLines + 16);
       EXPECT_EQ(ReadBytes(outside), "outside\n");
@@ -99,19 +122,7 @@ TEST(HeadworkFilesTest, ALinkOrAPipeInPlaceOfALogIsNeitherWrittenThroughNorWaite
       EXPECT_EQ(game.host.results.size(), 1u);
       EXPECT_EQ(ReadBytes(outside), "outside\n");
       // What was put there is still there.
-      const std::filesystem::file_type left = std::filesystem::symlink_status(log).type();
-      switch (c.swap) {
-        case Swap::kSymbolicLink:
-          EXPECT_EQ(left, std::filesystem::file_type::symlink);
-          break;
-        case Swap::kHardLink:
-          EXPECT_EQ(std::filesystem::hard_link_count(log), 2u);
-          break;
-        case Swap::kPipeWithReader:
-        case Swap::kPipeWithoutReader:
-          EXPECT_EQ(left, std::filesystem::file_type::fifo);
-          break;
-      }
+      ExpectSwappedObjectStays(c.swap, log);
     }
   }
 }

@@ -125,17 +125,43 @@ TEST(LearnedMoveNoDirectoryTest, NothingIsFoundWithoutTheDirectory) {
   EXPECT_FALSE(store.LookupLearnedMove(start, kWhite));
 }
 
+enum class LearnedFileKind { kFile, kDirectory, kFifo, kDevice, kDanglingLink };
+
+struct LearnedFileCase {
+  const char* name;
+  LearnedFileKind kind;
+  std::string contents;
+  std::optional<int> expected;
+};
+
+// Puts a learned-move file of the kind at `path`; a dangling link points at `nowhere`.
+void PlaceLearnedFile(LearnedFileKind kind, const std::string& contents,
+                      const std::filesystem::path& path, const std::filesystem::path& nowhere) {
+  switch (kind) {
+    case LearnedFileKind::kFile:
+      WriteBytes(path, contents);
+      break;
+    case LearnedFileKind::kDirectory:
+      std::filesystem::create_directory(path);
+      break;
+    case LearnedFileKind::kFifo:
+      ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+      break;
+    case LearnedFileKind::kDevice:
+      std::filesystem::create_symlink("/dev/zero", path);
+      break;
+    case LearnedFileKind::kDanglingLink:
+      std::filesystem::create_symlink(nowhere, path);
+      break;
+  }
+}
+
 // Damaged, foreign and odd learned-move files for a position where black may play h1
 // (square 7). The lookup gives a legal square or nothing; the computer's turn then plays
 // that square without a search, or searches; the human's marker agrees; nothing blocks.
 TEST_F(LearnedMoveLookupTest, DamagedFilesNeverGiveAnIllegalMove) {
-  enum class Kind { kFile, kDirectory, kFifo, kDevice, kDanglingLink };
-  const struct {
-    const char* name;
-    Kind kind;
-    std::string contents;
-    std::optional<int> expected;
-  } cases[] = {
+  using Kind = LearnedFileKind;
+  const LearnedFileCase cases[] = {
       {"empty", Kind::kFile, "", std::nullopt},
       {"text", Kind::kFile, "abc\n", std::nullopt},
       {"negative", Kind::kFile, "-7\n", std::nullopt},
@@ -163,23 +189,7 @@ TEST_F(LearnedMoveLookupTest, DamagedFilesNeverGiveAnIllegalMove) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     std::filesystem::remove_all(path);
-    switch (c.kind) {
-      case Kind::kFile:
-        WriteBytes(path, c.contents);
-        break;
-      case Kind::kDirectory:
-        std::filesystem::create_directory(path);
-        break;
-      case Kind::kFifo:
-        ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
-        break;
-      case Kind::kDevice:
-        std::filesystem::create_symlink("/dev/zero", path);
-        break;
-      case Kind::kDanglingLink:
-        std::filesystem::create_symlink(dir_.path() / "nowhere", path);
-        break;
-    }
+    ASSERT_NO_FATAL_FAILURE(PlaceLearnedFile(c.kind, c.contents, path, dir_.path() / "nowhere"));
     EXPECT_EQ(store_.LookupLearnedMove(position, kBlack), c.expected);
 
     // The human plays black: the marker.

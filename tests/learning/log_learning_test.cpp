@@ -230,69 +230,82 @@ TEST_F(LogLearningTest, AFileThatCannotBeWrittenIsSkipped) {
   EXPECT_EQ(LearnedFiles(Dir()), expected);
 }
 
+// The damaged record of the logs of twelve records.
+constexpr int kDamaged = 5;
+constexpr int kRecords = 12;
+
+std::string& RecordLine(std::vector<std::string>& lines) {
+  return lines[2 * kDamaged];
+}
+
+std::string& MoveLine(std::vector<std::string>& lines) {
+  return lines[2 * kDamaged + 1];
+}
+
+using LogDamage = std::function<std::string(const std::string&)>;
+
+// Cuts the log after `characters` characters of the damaged record.
+LogDamage CutInRecord(std::size_t characters) {
+  return [characters](const std::string& log) {
+    std::size_t start = 0;
+    for (int line = 0; line < 2 * kDamaged; ++line)
+      start = log.find('\n', start) + 1;
+    return log.substr(0, start + characters);
+  };
+}
+
+LogDamage EditLines(std::function<void(std::vector<std::string>&)> edit) {
+  return [edit](const std::string& log) {
+    std::vector<std::string> lines = SplitLines(log);
+    edit(lines);
+    return JoinLines(lines);
+  };
+}
+
+struct LogDamageCase {
+  const char* name;
+  LogDamage damage;
+  bool cut;
+};
+
+std::vector<LogDamageCase> LogDamageCases() {
+  return {
+      {"short record line", EditLines([](auto& l) { RecordLine(l).erase(10, 1); }), false},
+      {"long record line", EditLines([](auto& l) { RecordLine(l).insert(10, "0"); }), false},
+      {"wrong colour digit", EditLines([](auto& l) { RecordLine(l).back() = '1'; }), false},
+      {"square digit 3", EditLines([](auto& l) { RecordLine(l)[0] = '3'; }), false},
+      {"carriage return", EditLines([](auto& l) { RecordLine(l) += '\r'; }), false},
+      {"very long line", EditLines([](auto& l) { RecordLine(l) += std::string(100000, '1'); }),
+       false},
+      {"very long move line", EditLines([](auto& l) { MoveLine(l) = std::string(100000, '1'); }),
+       false},
+      {"empty record line", EditLines([](auto& l) { RecordLine(l).clear(); }), false},
+      {"text move line", EditLines([](auto& l) { MoveLine(l) = "x"; }), false},
+      {"empty move line", EditLines([](auto& l) { MoveLine(l).clear(); }), false},
+      {"move line 64", EditLines([](auto& l) { MoveLine(l) = "64"; }), false},
+      {"move line with three digits", EditLines([](auto& l) { MoveLine(l) = "100"; }), false},
+      {"negative move", EditLines([](auto& l) { MoveLine(l) = "-1"; }), false},
+      {"leading zero", EditLines([](auto& l) { MoveLine(l) = "0" + MoveLine(l); }), false},
+      {"move line with a space", EditLines([](auto& l) { MoveLine(l) += " "; }), false},
+      {"occupied square", EditLines([](auto& l) { MoveLine(l) = "27"; }), false},
+      {"empty square, not legal", EditLines([](auto& l) { MoveLine(l) = "0"; }), false},
+      {"cut inside the record line", CutInRecord(30), true},
+      {"cut after the record line", CutInRecord(66), true},
+      {"cut before the move line's line break",
+       [](const std::string& log) {
+         std::string cut = CutInRecord(66)(log);
+         return cut + SplitLines(log)[2 * kDamaged + 1];
+       },
+       true},
+  };
+}
+
 // Damage to one record of a three-move log (record 5: move 2, third variant). A damaged
 // record is never learned and never replaces what its key already holds; the records after
 // it are learned as usual, and it still counts as one of the records read. A cut log learns
 // what comes before the cut.
 TEST_F(LogLearningTest, DamagedLogsLearnOnlyWellFormedLegalRecords) {
-  constexpr int kDamaged = 5;
-  constexpr int kRecords = 12;
-  const auto recordLine = [](std::vector<std::string>& lines) -> std::string& {
-    return lines[2 * kDamaged];
-  };
-  const auto moveLine = [](std::vector<std::string>& lines) -> std::string& {
-    return lines[2 * kDamaged + 1];
-  };
-  // Cuts the log after `characters` characters of the damaged record.
-  const auto cutInRecord = [](std::size_t characters) {
-    return [characters](const std::string& log) {
-      std::size_t start = 0;
-      for (int line = 0; line < 2 * kDamaged; ++line)
-        start = log.find('\n', start) + 1;
-      return log.substr(0, start + characters);
-    };
-  };
-  const auto editLines = [](std::function<void(std::vector<std::string>&)> edit) {
-    return [edit](const std::string& log) {
-      std::vector<std::string> lines = SplitLines(log);
-      edit(lines);
-      return JoinLines(lines);
-    };
-  };
-  const struct {
-    const char* name;
-    std::function<std::string(const std::string&)> damage;
-    bool cut;
-  } cases[] = {
-      {"short record line", editLines([&](auto& l) { recordLine(l).erase(10, 1); }), false},
-      {"long record line", editLines([&](auto& l) { recordLine(l).insert(10, "0"); }), false},
-      {"wrong colour digit", editLines([&](auto& l) { recordLine(l).back() = '1'; }), false},
-      {"square digit 3", editLines([&](auto& l) { recordLine(l)[0] = '3'; }), false},
-      {"carriage return", editLines([&](auto& l) { recordLine(l) += '\r'; }), false},
-      {"very long line", editLines([&](auto& l) { recordLine(l) += std::string(100000, '1'); }),
-       false},
-      {"very long move line", editLines([&](auto& l) { moveLine(l) = std::string(100000, '1'); }),
-       false},
-      {"empty record line", editLines([&](auto& l) { recordLine(l).clear(); }), false},
-      {"text move line", editLines([&](auto& l) { moveLine(l) = "x"; }), false},
-      {"empty move line", editLines([&](auto& l) { moveLine(l).clear(); }), false},
-      {"move line 64", editLines([&](auto& l) { moveLine(l) = "64"; }), false},
-      {"move line with three digits", editLines([&](auto& l) { moveLine(l) = "100"; }), false},
-      {"negative move", editLines([&](auto& l) { moveLine(l) = "-1"; }), false},
-      {"leading zero", editLines([&](auto& l) { moveLine(l) = "0" + moveLine(l); }), false},
-      {"move line with a space", editLines([&](auto& l) { moveLine(l) += " "; }), false},
-      {"occupied square", editLines([&](auto& l) { moveLine(l) = "27"; }), false},
-      {"empty square, not legal", editLines([&](auto& l) { moveLine(l) = "0"; }), false},
-      {"cut inside the record line", cutInRecord(30), true},
-      {"cut after the record line", cutInRecord(66), true},
-      {"cut before the move line's line break",
-       [&](const std::string& log) {
-         std::string cut = cutInRecord(66)(log);
-         return cut + SplitLines(log)[2 * kDamaged + 1];
-       },
-       true},
-  };
-
+  const std::vector<LogDamageCase> cases = LogDamageCases();
   Board board;
   board.SetStartPosition();
   PlayAndLog(store_, board, 3, First);

@@ -265,6 +265,17 @@ TEST(ResultsBookTest, AReaderFindsWhatTheWriterRecordedAndNeverWrites) {
   EXPECT_EQ(reader->Summary().games, 2);
 }
 
+// A book of one game whose first bytes are overwritten.
+void MakeDamagedBook(const std::filesystem::path& file, const std::filesystem::path&) {
+  {
+    auto book = ResultsBook::Open(file, ResultsBook::Access::kWrite).book;
+    book->RecordGame(RandomBookGame(4));
+  }
+  std::string bytes = ReadBytes(file);
+  std::fill(bytes.begin(), bytes.begin() + 100, '\x5a');
+  WriteBytes(file, bytes);
+}
+
 // Files that are not a book of this game: set aside, with a message, and a new book begun.
 TEST(ResultsBookTest, ADamagedOrForeignFileIsSetAsideAndANewBookBegun) {
   struct Case {
@@ -276,16 +287,7 @@ TEST(ResultsBookTest, ADamagedOrForeignFileIsSetAsideAndANewBookBegun) {
        [](const std::filesystem::path& file, const std::filesystem::path&) {
          WriteBytes(file, std::string(5000, 'x'));
        }},
-      {"a damaged book",
-       [](const std::filesystem::path& file, const std::filesystem::path&) {
-         {
-           auto book = ResultsBook::Open(file, ResultsBook::Access::kWrite).book;
-           book->RecordGame(RandomBookGame(4));
-         }
-         std::string bytes = ReadBytes(file);
-         std::fill(bytes.begin(), bytes.begin() + 100, '\x5a');
-         WriteBytes(file, bytes);
-       }},
+      {"a damaged book", MakeDamagedBook},
       {"another program's database",
        [](const std::filesystem::path& file, const std::filesystem::path&) {
          SqliteConnection db;
@@ -350,36 +352,39 @@ TEST(ResultsBookTest, ABookFoundDamagedInUseIsSetAsideAtTheNextGame) {
   EXPECT_EQ(keeper.TakeNotice(), "");
 }
 
-// The choice by result, one position with every kind of move the book can know.
-TEST(BookChoiceTest, KnownWinThenBetterOfDrawAndUntriedKnownLossLast) {
-  Board board;
-  board.SetStartPosition();
-  board.Play(SquareNumber(3, 2));  // d3; white has three moves, none mirror images
-  const std::vector<int> legal = board.LegalSquares();
-  ASSERT_EQ(legal.size(), 3u);
-  const BookKey key = MakeBookKey(board, kWhite);
+BookEntry PlayedEntry(const BookKey& key, int square, int value, std::optional<int> deviation) {
+  BookEntry entry;
+  entry.move = BookMoveOf(key, square);
+  entry.games = 1;
+  entry.value = value;
+  entry.deviation = deviation;
+  return entry;
+}
+
+BookEntry ValuedEntry(const BookKey& key, int square, int value, bool exact) {
+  BookEntry entry;
+  entry.move = BookMoveOf(key, square);
+  entry.value = value;
+  entry.exact = exact;
+  return entry;
+}
+
+struct ChoiceCase {
+  const char* name;
+  std::vector<BookEntry> entries;
+  std::optional<int> chosen;  // index into legal
+  std::vector<int> searchAmong;
+};
+
+// The cases of the choice among `legal`, white's moves at `key`.
+std::vector<ChoiceCase> ChoiceCases(const BookKey& key, const std::vector<int>& legal) {
   const auto played = [&](int index, int value, std::optional<int> deviation = std::nullopt) {
-    BookEntry entry;
-    entry.move = BookMoveOf(key, legal[index]);
-    entry.games = 1;
-    entry.value = value;
-    entry.deviation = deviation;
-    return entry;
+    return PlayedEntry(key, legal[index], value, deviation);
   };
   const auto valued = [&](int index, int value, bool exact) {
-    BookEntry entry;
-    entry.move = BookMoveOf(key, legal[index]);
-    entry.value = value;
-    entry.exact = exact;
-    return entry;
+    return ValuedEntry(key, legal[index], value, exact);
   };
-  struct Case {
-    const char* name;
-    std::vector<BookEntry> entries;
-    std::optional<int> chosen;  // index into legal
-    std::vector<int> searchAmong;
-  };
-  const std::vector<Case> cases = {
+  return {
       {"nothing known", {}, std::nullopt, {}},
       {"a known win before a bigger untried one", {played(2, 2), valued(0, 30, true)}, 2, {}},
       {"an untried win before a known draw", {played(0, 0), valued(1, 6, false)}, 1, {}},
@@ -420,7 +425,18 @@ TEST(BookChoiceTest, KnownWinThenBetterOfDrawAndUntriedKnownLossLast) {
        1,
        {}},
   };
-  for (const Case& c : cases) {
+}
+
+// The choice by result, one position with every kind of move the book can know.
+TEST(BookChoiceTest, KnownWinThenBetterOfDrawAndUntriedKnownLossLast) {
+  Board board;
+  board.SetStartPosition();
+  board.Play(SquareNumber(3, 2));  // d3; white has three moves, none mirror images
+  const std::vector<int> legal = board.LegalSquares();
+  ASSERT_EQ(legal.size(), 3u);
+  const BookKey key = MakeBookKey(board, kWhite);
+  const std::vector<ChoiceCase> cases = ChoiceCases(key, legal);
+  for (const ChoiceCase& c : cases) {
     SCOPED_TRACE(c.name);
     const BookChoice choice = ChooseByResult(board, c.entries);
     if (c.chosen) {

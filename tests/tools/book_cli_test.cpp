@@ -52,20 +52,36 @@ CliRun RunBounded(const std::filesystem::path& directory, const std::string& arg
 
 constexpr char kMatch[] = "match --no-progress --learn-results --level 1 --games 2 --headwork hw";
 
+struct BookTroubleCase {
+  const char* name;
+  std::function<bool(const std::filesystem::path& book)> make;
+  // Words of `match`'s summary and of `book`'s message.
+  const char* matchSays;
+  const char* bookSays;
+  int recorded;
+  // The games in the book afterwards.
+  long long games;
+};
+
+// Overwrites the inside of the fifth page; false when the book is too small to have it.
+bool DamageInnerPages(const std::filesystem::path& book) {
+  std::string bytes = ReadBytes(book);
+  if (bytes.size() < 6 * 4096) return false;
+  std::fill(bytes.begin() + 4 * 4096 + 8, bytes.begin() + 5 * 4096, '\x33');
+  WriteBytes(book, bytes);
+  return true;
+}
+
+// False where the file system or the user cannot make a file immutable.
+bool MakeImmutable(const std::filesystem::path& book) {
+  const std::string command = "chattr +i '" + book.string() + "' 2>/dev/null";
+  return std::system(command.c_str()) == 0;
+}
+
 // Books in trouble, each made from a book of two games, against `match` (which must
 // record or say why not, game by game) and `book` (which must say why not, exit 1).
 TEST(BookCliTest, EveryGameIsRecordedOrCountedAndTheBookSaysWhy) {
-  struct Case {
-    const char* name;
-    std::function<bool(const std::filesystem::path& book)> make;
-    // Words of `match`'s summary and of `book`'s message.
-    const char* matchSays;
-    const char* bookSays;
-    int recorded;
-    // The games in the book afterwards.
-    long long games;
-  };
-  const Case cases[] = {
+  const BookTroubleCase cases[] = {
       {"a pipe at the journal",
        [](const std::filesystem::path& book) {
          return ::mkfifo(JournalOf(book).c_str(), 0600) == 0;
@@ -76,23 +92,11 @@ TEST(BookCliTest, EveryGameIsRecordedOrCountedAndTheBookSaysWhy) {
          return std::filesystem::create_directory(JournalOf(book));
        },
        "moved to", "folder", 2, 4},
-      {"damaged inner pages",
-       [](const std::filesystem::path& book) {
-         std::string bytes = ReadBytes(book);
-         if (bytes.size() < 6 * 4096) return false;
-         std::fill(bytes.begin() + 4 * 4096 + 8, bytes.begin() + 5 * 4096, '\x33');
-         WriteBytes(book, bytes);
-         return true;
-       },
-       "moved to", "damaged", 2, 2},
-      {"an immutable book",
-       [](const std::filesystem::path& book) {
-         const std::string command = "chattr +i '" + book.string() + "' 2>/dev/null";
-         return std::system(command.c_str()) == 0;
-       },
-       "0 games recorded, 2 not recorded (read-only)", nullptr, 0, 2},
+      {"damaged inner pages", DamageInnerPages, "moved to", "damaged", 2, 2},
+      {"an immutable book", MakeImmutable, "0 games recorded, 2 not recorded (read-only)", nullptr,
+       0, 2},
   };
-  for (const Case& c : cases) {
+  for (const BookTroubleCase& c : cases) {
     SCOPED_TRACE(c.name);
     TempDir dir;
     ASSERT_EQ(RunBounded(dir.path(), kMatch).status, 0);

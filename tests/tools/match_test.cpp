@@ -290,42 +290,45 @@ bool ProcessGone(const std::filesystem::path& pidFile) {
   return false;
 }
 
+struct FailingOpponent {
+  const char* opponent;
+  int timeoutSeconds;
+  const char* message;
+};
+
+// How the test engine fails, its answer timeout, and words of the match's error line.
+constexpr FailingOpponent kFailingOpponents[] = {
+    {"--fail-at-genmove 12 silent", 1, "gave no answer within 1 s"},
+    {"--fail-at-genmove 12 exit", 1, "exited"},
+    {"--fail-at-genmove 12 illegal", 1, "d4, not a legal move"},
+    {"--fail-at-genmove 12 garbage", 1, "'banana'"},
+    {"--fail-at-genmove 1 exit", 1, "exited"},
+    // An answer that never ends, and one of blank lines only: the size cap ends them long
+    // before the timeout.
+    {"--fail-at-genmove 1 endless", 30, "sent more than 65536 bytes"},
+    {"--fail-at-genmove 1 blank", 30, "sent more than 65536 bytes"},
+    // A line a second: the timeout is for the whole answer.
+    {"--fail-at-genmove 1 trickle", 1, "did not finish its answer within 1 s"},
+    // A helper holds the engine's output open after it has exited.
+    {"--helper-pid helper.pid --fail-at-genmove 1 exit", 30, "exited with status 3"},
+    // A helper that left the engine's session: the match, its subreaper, ends it too.
+    {"--setsid-helper-pid helper.pid --fail-at-genmove 1 exit", 30, "exited with status 3"},
+    {"--fail-at-genmove 1 escape", 1, "'\\x1b]0;title\\x07\\x1b[2j\\x00d3'"},
+};
+
 // An opponent that fails ends the match with a clear message and exit code 1 within its
 // timeout and a second, however it misbehaves: the game it was playing is left unfinished
 // and learns nothing, so the learned files are exactly those of the earlier match; neither
 // the engine nor a helper it forked outlives the match; the engine's text reaches the error
 // line quoted, with no control character.
 TEST(MatchTest, AFailingOpponentEndsTheMatchAndLeavesTheLearnedFiles) {
-  struct Case {
-    const char* opponent;
-    int timeoutSeconds;
-    const char* message;
-  };
   const std::string engine = "gtp:" REVERSI_GTP_ENGINE_PATH " --pid engine.pid ";
-  const Case cases[] = {
-      {"--fail-at-genmove 12 silent", 1, "gave no answer within 1 s"},
-      {"--fail-at-genmove 12 exit", 1, "exited"},
-      {"--fail-at-genmove 12 illegal", 1, "d4, not a legal move"},
-      {"--fail-at-genmove 12 garbage", 1, "'banana'"},
-      {"--fail-at-genmove 1 exit", 1, "exited"},
-      // An answer that never ends, and one of blank lines only: the size cap ends them long
-      // before the timeout.
-      {"--fail-at-genmove 1 endless", 30, "sent more than 65536 bytes"},
-      {"--fail-at-genmove 1 blank", 30, "sent more than 65536 bytes"},
-      // A line a second: the timeout is for the whole answer.
-      {"--fail-at-genmove 1 trickle", 1, "did not finish its answer within 1 s"},
-      // A helper holds the engine's output open after it has exited.
-      {"--helper-pid helper.pid --fail-at-genmove 1 exit", 30, "exited with status 3"},
-      // A helper that left the engine's session: the match, its subreaper, ends it too.
-      {"--setsid-helper-pid helper.pid --fail-at-genmove 1 exit", 30, "exited with status 3"},
-      {"--fail-at-genmove 1 escape", 1, "'\\x1b]0;title\\x07\\x1b[2j\\x00d3'"},
-  };
   TempDir dir;
   ASSERT_EQ(RunMatch(dir.path(), "--opponent random --games 4 --level 5 --headwork hw").status, 0);
   const std::map<std::string, std::string> learned = LearnedFiles(dir.path() / "hw");
   ASSERT_FALSE(learned.empty());
   std::optional<std::chrono::steady_clock::duration> setUp;
-  for (const Case& test : cases) {
+  for (const FailingOpponent& test : kFailingOpponents) {
     SCOPED_TRACE(test.opponent);
     std::filesystem::remove(dir.path() / "engine.pid");
     std::filesystem::remove(dir.path() / "helper.pid");

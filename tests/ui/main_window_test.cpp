@@ -77,14 +77,10 @@ void MainWindowTest::windowOpensWithA400PixelBoardAndMayGrow() {
            frame.view().backBuffer());
 }
 
-void MainWindowTest::menuHasTheGamesTextsAndCommandNumbers() {
-  CMainFrame& frame = MakeFrame(std::make_unique<testing::FirstLegalSquare>());
-  QStringList popups;
-  for (QAction* popup : frame.menuBar()->actions())
-    popups << popup->text();
-  QCOMPARE(popups,
-           QStringList({"ゲーム(&G)", "レベル(&L)", "表示(&V)", "学習機能(&S)", "ヘルプ(&H)"}));
+namespace {
 
+// The designed items keep their texts and command numbers, and no key.
+void CheckDesignedItems(CMainFrame& frame) {
   const struct {
     int command;
     const char* text;
@@ -108,6 +104,48 @@ void MainWindowTest::menuHasTheGamesTextsAndCommandNumbers() {
     QCOMPARE(action->data().toInt(), item.command);
     QVERIFY(action->shortcut().isEmpty());
   }
+}
+
+// The levels checked in the level popup.
+QList<int> CheckedLevels(CMainFrame& frame) {
+  QList<int> checked;
+  for (int level = 1; level <= 9; ++level) {
+    if (frame.CommandAction(LevelCommand(level))->isChecked()) checked << level;
+  }
+  return checked;
+}
+
+// At start: level 5, all four toggles checked, nothing greyed.
+void CheckMenuStatesAtStart(CMainFrame& frame) {
+  QCOMPARE(CheckedLevels(frame), QList<int>{5});
+  for (int toggle : {ID_VIEW_LEGAL_MOVES, ID_VIEW_BEST_MOVE, ID_LEARN_READ, ID_LEARN_WRITE}) {
+    QVERIFY(frame.CommandAction(toggle)->isChecked());
+  }
+  // The added items wait for a game: nothing to take back, redo, copy, resume, review or
+  // hint yet.
+  const QList<int> added = {ID_GAME_TAKE_BACK, ID_GAME_REDO,   ID_GAME_COPY_TRANSCRIPT,
+                            ID_GAME_RESUME,    ID_GAME_REVIEW, ID_VIEW_HINT};
+  for (QAction* popup : frame.menuBar()->actions()) {
+    for (QAction* item : popup->menu()->actions())
+      QCOMPARE(item->isEnabled(), !added.contains(item->data().toInt()));
+  }
+  QVERIFY(!frame.CommandAction(ID_VIEW_LAST_MOVE)->isChecked());
+  QVERIFY(!frame.CommandAction(ID_VIEW_STATUS_LINE)->isChecked());
+  QVERIFY(!frame.CommandAction(ID_VIEW_ANIMATION)->isChecked());
+}
+
+}  // namespace
+
+void MainWindowTest::menuHasTheGamesTextsAndCommandNumbers() {
+  CMainFrame& frame = MakeFrame(std::make_unique<testing::FirstLegalSquare>());
+  QStringList popups;
+  for (QAction* popup : frame.menuBar()->actions())
+    popups << popup->text();
+  QCOMPARE(popups,
+           QStringList({"ゲーム(&G)", "レベル(&L)", "表示(&V)", "学習機能(&S)", "ヘルプ(&H)"}));
+
+  CheckDesignedItems(frame);
+  if (QTest::currentTestFailed()) return;
   // Each popup in order: the designed items keep their places, the added ones follow them
   // (before the separator of the game popup); only the added ones have keys.
   const auto texts = [&frame](int popup) {
@@ -142,31 +180,11 @@ void MainWindowTest::menuHasTheGamesTextsAndCommandNumbers() {
 
 void MainWindowTest::menuStatesAtStartAndAfterLevels() {
   CMainFrame& frame = MakeFrame(std::make_unique<testing::FirstLegalSquare>());
-  auto checkedLevels = [&frame] {
-    QList<int> checked;
-    for (int level = 1; level <= 9; ++level) {
-      if (frame.CommandAction(LevelCommand(level))->isChecked()) checked << level;
-    }
-    return checked;
-  };
+  const auto checkedLevels = [&frame] { return CheckedLevels(frame); };
   QAction* write = frame.CommandAction(ID_LEARN_WRITE);
 
-  // At start: level 5, all four toggles checked, nothing greyed.
-  QCOMPARE(checkedLevels(), QList<int>{5});
-  for (int toggle : {ID_VIEW_LEGAL_MOVES, ID_VIEW_BEST_MOVE, ID_LEARN_READ, ID_LEARN_WRITE}) {
-    QVERIFY(frame.CommandAction(toggle)->isChecked());
-  }
-  // The added items wait for a game: nothing to take back, redo, copy, resume, review or
-  // hint yet.
-  const QList<int> added = {ID_GAME_TAKE_BACK, ID_GAME_REDO,   ID_GAME_COPY_TRANSCRIPT,
-                            ID_GAME_RESUME,    ID_GAME_REVIEW, ID_VIEW_HINT};
-  for (QAction* popup : frame.menuBar()->actions()) {
-    for (QAction* item : popup->menu()->actions())
-      QCOMPARE(item->isEnabled(), !added.contains(item->data().toInt()));
-  }
-  QVERIFY(!frame.CommandAction(ID_VIEW_LAST_MOVE)->isChecked());
-  QVERIFY(!frame.CommandAction(ID_VIEW_STATUS_LINE)->isChecked());
-  QVERIFY(!frame.CommandAction(ID_VIEW_ANIMATION)->isChecked());
+  CheckMenuStatesAtStart(frame);
+  if (QTest::currentTestFailed()) return;
 
   frame.CommandAction(LevelCommand(3))->trigger();
   QCOMPARE(checkedLevels(), QList<int>{3});
