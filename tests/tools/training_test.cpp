@@ -160,12 +160,9 @@ int OnePlyLabel(const PatternWeights& weights, Bitboard player, Bitboard opponen
   return static_cast<int>(std::lround(static_cast<double>(best) / kWeightScale));
 }
 
-// Labels from the search replace those in the range only; with children, every position one
-// move on that is still in the range and can move follows its parent, labelled the same way.
-TEST(SearchLabelTest, LabelsInTheRangeComeFromTheSearchAndChildrenFollowTheirParent) {
-  std::string error;
-  const PatternWeights* weights = SharedPatternWeights(&error);
-  ASSERT_NE(weights, nullptr) << error;
+// The positions of a seeded random game where the side to move can move, as exact records of
+// game 7 with the score 99.
+std::vector<TrainingRecord> ExactRecordsOfARandomGame() {
   std::vector<TrainingRecord> game;
   for (const GamePosition& position : RandomGame(5)) {
     const BitPosition bits = ToBitPosition(position.board);
@@ -178,6 +175,30 @@ TEST(SearchLabelTest, LabelsInTheRangeComeFromTheSearchAndChildrenFollowTheirPar
                           1};
     game.push_back(record);
   }
+  return game;
+}
+
+// The discs of the side to move in each child of `record` where that side can move, in the
+// order of the squares.
+std::vector<Bitboard> ChildrenThatCanMove(const TrainingRecord& record) {
+  std::vector<Bitboard> children;
+  for (Bitboard moves = LegalMoves(record.player, record.opponent); moves != 0;
+       moves &= moves - 1) {
+    const int square = FirstSquare(moves);
+    const Discs child = ChildDiscs(record.player, record.opponent, square,
+                                   Flips(record.player, record.opponent, square));
+    if (LegalMoves(child.player, child.opponent) != 0) children.push_back(child.player);
+  }
+  return children;
+}
+
+// Labels from the search replace those in the range only; with children, every position one
+// move on that is still in the range and can move follows its parent, labelled the same way.
+TEST(SearchLabelTest, LabelsInTheRangeComeFromTheSearchAndChildrenFollowTheirParent) {
+  std::string error;
+  const PatternWeights* weights = SharedPatternWeights(&error);
+  ASSERT_NE(weights, nullptr) << error;
+  const std::vector<TrainingRecord> game = ExactRecordsOfARandomGame();
   const struct {
     int from;
     int to;
@@ -201,15 +222,8 @@ TEST(SearchLabelTest, LabelsInTheRangeComeFromTheSearchAndChildrenFollowTheirPar
       EXPECT_EQ(parent.score, inRange ? OnePlyLabel(*weights, record.player, record.opponent) : 99);
       EXPECT_EQ(parent.exact, inRange ? 0 : 1);
       std::vector<Bitboard> expected;
-      if (c.children && inRange && record.empties - 1 >= c.from) {
-        for (Bitboard moves = LegalMoves(record.player, record.opponent); moves != 0;
-             moves &= moves - 1) {
-          const int square = FirstSquare(moves);
-          const Discs child = ChildDiscs(record.player, record.opponent, square,
-                                         Flips(record.player, record.opponent, square));
-          if (LegalMoves(child.player, child.opponent) != 0) expected.push_back(child.player);
-        }
-      }
+      if (c.children && inRange && record.empties - 1 >= c.from)
+        expected = ChildrenThatCanMove(record);
       for (const Bitboard childPlayer : expected) {
         ASSERT_LT(next, out.size());
         const TrainingRecord& child = out[next++];
