@@ -13,10 +13,11 @@
 namespace reversi {
 
 // Keyed and replaced as TwoSlotBuckets says, like TranspositionTable: the depth key fixes
-// everything else the value depends on. Unlike it, two threads may read and write it at once: each
-// bucket has a lock that is held for a few instructions, so every entry read is one that was
-// written whole, and a value read is always true. A lookup reads the keys without the lock and
-// takes it only when they match (most lookups find nothing), then checks them again under it.
+// everything else the value depends on. Threads read and write it at once; where
+// TranspositionTable versions a bucket, here each bucket has a lock that is held for a few
+// instructions, so every entry read is one that was written whole, and a value read is always
+// true. A lookup reads the keys without the lock and takes it only when they match (most
+// lookups find nothing), then checks them again under it.
 class EndgameTable {
  public:
   struct Entry {
