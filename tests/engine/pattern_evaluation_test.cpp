@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "core/board_symmetry.h"
 #include "engine/bitboard.h"
 #include "engine/pattern_weights_file.h"
 #include "tests/support/board_picture.h"
@@ -14,18 +15,12 @@
 namespace reversi {
 namespace {
 
-// The image of a set of squares under one of the board's eight symmetries, written here
-// apart from the evaluation's own table.
+// The image of a set of squares under one of the board's eight symmetries, square by
+// square, apart from the shifts and masks that the evaluation uses.
 Bitboard Transform(Bitboard bits, int symmetry) {
   Bitboard out = 0;
   for (int square = 0; square < 64; ++square) {
-    if ((bits & SquareBit(square)) == 0) continue;
-    int x = square % 8;
-    int y = square / 8;
-    if ((symmetry & 4) != 0) std::swap(x, y);
-    if ((symmetry & 1) != 0) x = 7 - x;
-    if ((symmetry & 2) != 0) y = 7 - y;
-    out |= SquareBit(x + 8 * y);
+    if ((bits & SquareBit(square)) != 0) out |= SquareBit(SquareUnderSymmetry(symmetry, square));
   }
   return out;
 }
