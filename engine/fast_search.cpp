@@ -21,6 +21,8 @@ constexpr int kTableLog2Buckets = 18;
 // searches to the end of the game share out root moves at all: a pass of the iterative
 // deepening before them is over too soon for a second thread to pay.
 constexpr int kMinParallelDepth = 6;
+// From this depth of the search on, the nodes below the root share their moves too.
+constexpr int kMinSharedDepth = 8;
 
 // The reference tries squares x-outer, y-inner, so its order is the board index; of
 // equal best moves the root keeps the one tried last.
@@ -101,7 +103,13 @@ class RootMovesWork final : public SharedWork {
   RootMovesWork(RootPass& pass, const HelperPool& pool, std::array<Search*, 2> searches)
       : SharedWork(nullptr), pass_(pass), pool_(pool), searches_(searches) {}
 
-  void Help() override { pass_.SearchOtherMoves(*searches_[pool_.ThisThread()]); }
+  void Help() override {
+    Search& search = *searches_[pool_.ThisThread()];
+    // Moves it shares in turn lie below this work.
+    if constexpr (requires { search.SearchPiecesOf(this); }) search.SearchPiecesOf(this);
+    pass_.SearchOtherMoves(search);
+    if constexpr (requires { search.SearchPiecesOf(nullptr); }) search.SearchPiecesOf(nullptr);
+  }
   bool HasWork() const override { return pass_.HasMovesLeft(); }
 
  private:
@@ -182,8 +190,10 @@ SearchResult FastSearch::Search(const SearchRequest& request, const std::atomic<
   const EvaluationContext context{request.moveCount, request.humanIsWhite,
                                   request.endgameThreshold};
   table_->NewSearch();
-  NodeSearch main(context, *table_, stop);
-  NodeSearch helper(context, *table_, stop);
+  // Deep enough, the nodes below the root share their moves with the parked helper.
+  HelperPool* const nodeHelpers = request.rootDepth >= kMinSharedDepth ? &RootHelpers() : nullptr;
+  NodeSearch main(context, *table_, stop, nodeHelpers);
+  NodeSearch helper(context, *table_, stop, nodeHelpers);
 
   std::vector<int> order = RootMovesInKeyOrder(root, moves);
 
