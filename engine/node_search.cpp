@@ -195,6 +195,25 @@ inline bool NodeSearch::OrderMoves(Bitboard player, Bitboard opponent, Bitboard 
   return false;
 }
 
+inline int NodeSearch::SearchChild(Bitboard player, Bitboard opponent, const MoveList::Move& move,
+                                   int depth, int alpha, int beta) {
+  const Discs child = ChildDiscs(player, opponent, move.square, move.flipped);
+  // Below this node the few-empties search finds moves its own way.
+  if (PopCount(~(child.player | child.opponent)) <= kFewEmpties) {
+    return -Negamax(child.player, child.opponent, depth - 1, true, -beta, -alpha);
+  }
+  ++nodes_;
+  if (CheckStop()) return 0;
+  return -SearchWithMoves(child.player, child.opponent, move.replies, depth - 1, true, -beta,
+                          -alpha);
+}
+
+// Once the first move has not settled the node, the others likely will not either: all
+// of them will be searched, so idle threads may as well take some.
+inline bool NodeSearch::ShouldSplit(int depth, int remaining) const {
+  return depth >= kMinSplitDepth && remaining > 1 && helpers_ != nullptr && helpers_->SomeoneIdle();
+}
+
 int NodeSearch::SearchWithMoves(Bitboard player, Bitboard opponent, Bitboard moves, int depth,
                                 bool mayPass, int alpha, int beta) {
   if (moves == 0) {
@@ -243,25 +262,6 @@ int NodeSearch::SearchWithMoves(Bitboard player, Bitboard opponent, Bitboard mov
   const int upper = best < beta ? best : kInfinity;
   table_.Store(player, opponent, depth, lower, upper, bestSquare);
   return best;
-}
-
-int NodeSearch::SearchChild(Bitboard player, Bitboard opponent, const MoveList::Move& move,
-                            int depth, int alpha, int beta) {
-  const Discs child = ChildDiscs(player, opponent, move.square, move.flipped);
-  // Below this node the few-empties search finds moves its own way.
-  if (PopCount(~(child.player | child.opponent)) <= kFewEmpties) {
-    return -Negamax(child.player, child.opponent, depth - 1, true, -beta, -alpha);
-  }
-  ++nodes_;
-  if (CheckStop()) return 0;
-  return -SearchWithMoves(child.player, child.opponent, move.replies, depth - 1, true, -beta,
-                          -alpha);
-}
-
-// Once the first move has not settled the node, the others likely will not either: all
-// of them will be searched, so idle threads may as well take some.
-bool NodeSearch::ShouldSplit(int depth, int remaining) const {
-  return depth >= kMinSplitDepth && remaining > 1 && helpers_ != nullptr && helpers_->SomeoneIdle();
 }
 
 bool NodeSearch::Split(Bitboard player, Bitboard opponent, MoveList& list, int remaining, int depth,
