@@ -16,8 +16,11 @@ constexpr int kFewEmpties = 5;
 // From this remaining depth on, a node first looks for a child already known to refute it.
 constexpr int kMinEnhancedCutoffDepth = 10;
 // From this remaining depth on, a node shares its moves after the first with idle threads:
-// below it, a piece is over before a parked thread would have joined it.
+// below it, a piece is over before a parked thread would have joined it. A node whose
+// search reaches the end of the game needs more: most of its subtree is the cheap
+// few-empties search.
 constexpr int kMinSplitDepth = 5;
+constexpr int kMinSplitDepthToTheEnd = 11;
 
 // The squares in groups of equal weight, heaviest first. Near the end, where moves are
 // not ordered one by one, trying corners and good edges first still finds most cut-offs
@@ -210,8 +213,9 @@ inline int NodeSearch::SearchChild(Bitboard player, Bitboard opponent, const Mov
 
 // Once the first move has not settled the node, the others likely will not either: all
 // of them will be searched, so idle threads may as well take some.
-inline bool NodeSearch::ShouldSplit(int depth, int remaining) const {
-  return depth >= kMinSplitDepth && remaining > 1 && helpers_ != nullptr && helpers_->SomeoneIdle();
+inline bool NodeSearch::ShouldSplit(Bitboard empty, int depth, int remaining) const {
+  const int minDepth = depth >= PopCount(empty) ? kMinSplitDepthToTheEnd : kMinSplitDepth;
+  return depth >= minDepth && remaining > 1 && helpers_ != nullptr && helpers_->SomeoneIdle();
 }
 
 int NodeSearch::SearchWithMoves(Bitboard player, Bitboard opponent, Bitboard moves, int depth,
@@ -237,7 +241,7 @@ int NodeSearch::SearchWithMoves(Bitboard player, Bitboard opponent, Bitboard mov
   int best = -kInfinity;
   int bestSquare = kNoMove;
   for (int i = 0, count = list.count(); i < count; ++i) {
-    if (i > 0 && ShouldSplit(depth, count - i)) {
+    if (i > 0 && ShouldSplit(~(player | opponent), depth, count - i)) {
       if (!Split(player, opponent, list, count - i, depth, alpha, beta, best, bestSquare)) return 0;
       break;
     }

@@ -71,8 +71,9 @@ class NodeSearch {
   // node's side.
   int SearchChild(Bitboard player, Bitboard opponent, const MoveList::Move& move, int depth,
                   int alpha, int beta);
-  // Whether to share the `remaining` moves of a node whose first move has been searched.
-  bool ShouldSplit(int depth, int remaining) const;
+  // Whether to share the `remaining` moves of a node (with `empty` squares) whose first
+  // move has been searched.
+  bool ShouldSplit(Bitboard empty, int depth, int remaining) const;
   // Searches the remaining moves of `list` with the idle threads, updating `best` and
   // `bestSquare`; false once stopped.
   bool Split(Bitboard player, Bitboard opponent, MoveList& list, int remaining, int depth,
