@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <array>
+#include <mutex>
 
+#include "engine/helper_pool.h"
 #include "engine/stable_discs.h"
 
 namespace reversi {
@@ -13,6 +15,12 @@ namespace {
 constexpr int kFewEmpties = 5;
 // From this remaining depth on, a node first looks for a child already known to refute it.
 constexpr int kMinEnhancedCutoffDepth = 10;
+// From this remaining depth on, a node shares its moves after the first with idle threads:
+// below it, a piece is over before a parked thread would have joined it. A node whose
+// search reaches the end of the game needs more: most of its subtree is the cheap
+// few-empties search.
+constexpr int kMinSplitDepth = 5;
+constexpr int kMinSplitDepthToTheEnd = 11;
 
 // The squares in groups of equal weight, heaviest first. Near the end, where moves are
 // not ordered one by one, trying corners and good edges first still finds most cut-offs
@@ -38,10 +46,101 @@ static_assert((kSquaresByWeight[0] | kSquaresByWeight[1] | kSquaresByWeight[2] |
 
 }  // namespace
 
+// The moves of a node after its first, offered to every idle thread. Each thread that
+// joins takes moves one at a time with a search of its own; the window narrows as they
+// report. A move that beats beta cuts the node off: every search below it then stops.
+struct NodeSearch::SplitPoint final : SharedWork {
+  // The node's state when its owner, `by`, offers the moves left in `list`.
+  SplitPoint(const NodeSearch& by, Bitboard nodePlayer, Bitboard nodeOpponent, MoveList& list,
+             int movesLeft, int nodeDepth, int nodeAlpha, int nodeBeta, int bestSoFar,
+             int bestSquareSoFar)
+      : SharedWork(by.enclosingWork_),
+        owner(by),
+        parent(by.parentSplit_),
+        player(nodePlayer),
+        opponent(nodeOpponent),
+        depth(nodeDepth),
+        beta(nodeBeta),
+        moves(list),
+        remaining(movesLeft),
+        alpha(nodeAlpha),
+        best(bestSoFar),
+        bestSquare(bestSquareSoFar) {}
+
+  void Help() override;
+  bool HasWork() const override {
+    const std::lock_guard<std::mutex> lock(mutex);
+    return remaining > 0 && alpha < beta && !stopped;
+  }
+
+  // Whose evaluation, table, stop flag and pool the searches of the pieces share.
+  const NodeSearch& owner;
+  const SplitPoint* const parent;
+  const Bitboard player;
+  const Bitboard opponent;
+  const int depth;
+  const int beta;
+  // Read by every search below at every node: a line of its own, which no lock shares.
+  alignas(64) std::atomic<bool> cutOff{false};
+
+  alignas(64) mutable std::mutex mutex;
+  // Under the mutex.
+  MoveList& moves;
+  int remaining;
+  int alpha;
+  int best;
+  int bestSquare;
+  std::uint64_t nodes = 0;
+  // A search of a piece was stopped: the node's value is meaningless.
+  bool stopped = false;
+};
+
+void NodeSearch::SplitPoint::Help() {
+  NodeSearch search(owner, *this);
+  for (;;) {
+    MoveList::Move move;
+    int windowAlpha = 0;
+    {
+      const std::lock_guard<std::mutex> lock(mutex);
+      if (remaining == 0 || alpha >= beta || stopped) break;
+      move = moves.TakeBest();
+      --remaining;
+      windowAlpha = alpha;
+    }
+    const int value = search.SearchSplitMove(*this, move, windowAlpha);
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (search.stopped()) {
+      // Cut off here, the node's value stands; stopped otherwise, it is lost.
+      if (!cutOff.load(std::memory_order_relaxed)) stopped = true;
+      break;
+    }
+    if (value > best) {
+      best = value;
+      bestSquare = move.square;
+      if (value > alpha) alpha = value;
+      if (alpha >= beta) cutOff.store(true, std::memory_order_relaxed);
+    }
+  }
+  const std::lock_guard<std::mutex> lock(mutex);
+  nodes += search.nodes();
+}
+
+NodeSearch::NodeSearch(const NodeSearch& owner, const SplitPoint& split)
+    : evaluator_(owner.evaluator_),
+      table_(owner.table_),
+      stop_(owner.stop_.flag()),
+      helpers_(owner.helpers_),
+      parentSplit_(&split),
+      enclosingWork_(&split) {
+  // Splits may follow each other every few hundred nodes, each with a search of its own: a
+  // count kept from zero in each would never reach a look at the flag.
+  stop_.LookAtNextPoll();
+}
+
 int NodeSearch::Negamax(Bitboard player, Bitboard opponent, int depth, bool mayPass, int alpha,
                         int beta) {
   ++nodes_;
-  if (stop_.Poll()) return 0;
+  if (CheckStop()) return 0;
   if (depth == 0) return evaluator_.ScoreForMover(player, opponent);
   const Bitboard empty = ~(player | opponent);
   if (PopCount(empty) <= kFewEmpties) {
@@ -99,6 +198,26 @@ inline bool NodeSearch::OrderMoves(Bitboard player, Bitboard opponent, Bitboard 
   return false;
 }
 
+inline int NodeSearch::SearchChild(Bitboard player, Bitboard opponent, const MoveList::Move& move,
+                                   int depth, int alpha, int beta) {
+  const Discs child = ChildDiscs(player, opponent, move.square, move.flipped);
+  // Below this node the few-empties search finds moves its own way.
+  if (PopCount(~(child.player | child.opponent)) <= kFewEmpties) {
+    return -Negamax(child.player, child.opponent, depth - 1, true, -beta, -alpha);
+  }
+  ++nodes_;
+  if (CheckStop()) return 0;
+  return -SearchWithMoves(child.player, child.opponent, move.replies, depth - 1, true, -beta,
+                          -alpha);
+}
+
+// Once the first move has not settled the node, the others likely will not either: all
+// of them will be searched, so idle threads may as well take some.
+inline bool NodeSearch::ShouldSplit(Bitboard empty, int depth, int remaining) const {
+  const int minDepth = depth >= PopCount(empty) ? kMinSplitDepthToTheEnd : kMinSplitDepth;
+  return depth >= minDepth && remaining > 1 && helpers_ != nullptr && helpers_->SomeoneIdle();
+}
+
 int NodeSearch::SearchWithMoves(Bitboard player, Bitboard opponent, Bitboard moves, int depth,
                                 bool mayPass, int alpha, int beta) {
   if (moves == 0) {
@@ -118,30 +237,22 @@ int NodeSearch::SearchWithMoves(Bitboard player, Bitboard opponent, Bitboard mov
   MoveList list;
   if (OrderMoves(player, opponent, moves, depth, beta, tableSquare, list, settled)) return settled;
 
-  // Below this node the few-empties search finds moves its own way.
-  const bool childrenHaveFewEmpties = PopCount(~(player | opponent)) - 1 <= kFewEmpties;
-  const auto searchChild = [&](const MoveList::Move& move, int childAlpha, int childBeta) {
-    const Discs child = ChildDiscs(player, opponent, move.square, move.flipped);
-    if (childrenHaveFewEmpties) {
-      return -Negamax(child.player, child.opponent, depth - 1, true, childAlpha, childBeta);
-    }
-    ++nodes_;
-    if (stop_.Poll()) return 0;
-    return -SearchWithMoves(child.player, child.opponent, move.replies, depth - 1, true, childAlpha,
-                            childBeta);
-  };
-
   const int originalAlpha = alpha;
   int best = -kInfinity;
   int bestSquare = kNoMove;
   for (int i = 0, count = list.count(); i < count; ++i) {
+    if (i > 0 && ShouldSplit(~(player | opponent), depth, count - i)) {
+      if (!Split(player, opponent, list, count - i, depth, alpha, beta, best, bestSquare)) return 0;
+      break;
+    }
     const MoveList::Move& move = list.TakeBest();
     int value = 0;
     if (i == 0) {
-      value = searchChild(move, -beta, -alpha);
+      value = SearchChild(player, opponent, move, depth, alpha, beta);
     } else {
-      value = searchChild(move, -alpha - 1, -alpha);
-      if (value > alpha && value < beta) value = searchChild(move, -beta, -alpha);
+      value = SearchChild(player, opponent, move, depth, alpha, alpha + 1);
+      if (value > alpha && value < beta)
+        value = SearchChild(player, opponent, move, depth, alpha, beta);
     }
     if (stop_.stopped()) return 0;
     if (value > best) {
@@ -155,6 +266,36 @@ int NodeSearch::SearchWithMoves(Bitboard player, Bitboard opponent, Bitboard mov
   const int upper = best < beta ? best : kInfinity;
   table_.Store(player, opponent, depth, lower, upper, bestSquare);
   return best;
+}
+
+bool NodeSearch::Split(Bitboard player, Bitboard opponent, MoveList& list, int remaining, int depth,
+                       int alpha, int beta, int& best, int& bestSquare) {
+  SplitPoint split(*this, player, opponent, list, remaining, depth, alpha, beta, best, bestSquare);
+  helpers_->Share(split);
+  // Every other thread has left the split: its fields are this thread's again.
+  nodes_ += split.nodes;
+  if (split.stopped) {
+    stop_.Stop();
+    return false;
+  }
+  best = split.best;
+  bestSquare = split.bestSquare;
+  return true;
+}
+
+int NodeSearch::SearchSplitMove(const SplitPoint& split, const MoveList::Move& move, int alpha) {
+  int value = SearchChild(split.player, split.opponent, move, split.depth, alpha, alpha + 1);
+  if (value > alpha && value < split.beta && !stopped()) {
+    value = SearchChild(split.player, split.opponent, move, split.depth, alpha, split.beta);
+  }
+  return value;
+}
+
+bool NodeSearch::SplitAboveCutOff() const {
+  for (const SplitPoint* split = parentSplit_; split != nullptr; split = split->parent) {
+    if (split->cutOff.load(std::memory_order_relaxed)) return true;
+  }
+  return false;
 }
 
 // Every leaf below is worth its weights (each square's weight for the side that holds it, or
