@@ -118,11 +118,13 @@ PatternFeatures ComputeFeatures(Bitboard player, Bitboard opponent) {
           layout.offset[p] + Base3Digits().Of(mine[p], theirs[p]);
     }
   }
-  features.extra[0] = 1;
-  features.extra[1] =
-      PopCount(LegalMoves(player, opponent)) - PopCount(LegalMoves(opponent, player));
-  features.extra[2] = empties & 1;
+  features.extra = ExtraFeatures(player, opponent, empties);
   return features;
+}
+
+std::array<int, kExtraFeatures> ExtraFeatures(Bitboard player, Bitboard opponent, int empties) {
+  return {1, PopCount(LegalMoves(player, opponent)) - PopCount(LegalMoves(opponent, player)),
+          empties & 1};
 }
 
 PatternWeights::PatternWeights()
@@ -130,13 +132,18 @@ PatternWeights::PatternWeights()
                0) {}
 
 int PatternWeights::Evaluate(const PatternFeatures& features) const {
-  const std::int16_t* w = Stage(features.stage);
+  return Evaluate(features.stage, features.index, features.extra);
+}
+
+int PatternWeights::Evaluate(int stage, const std::array<std::uint32_t, kPatternInstances>& index,
+                             const std::array<int, kExtraFeatures>& extra) const {
+  const std::int16_t* w = Stage(stage);
   int sum = 0;
-  for (const std::uint32_t index : features.index)
-    sum += w[index];
-  const std::uint32_t extra = PatternWeightLayout().extraOffset;
-  for (std::size_t i = 0; i < features.extra.size(); ++i) {
-    sum += w[extra + i] * features.extra[i];
+  for (const std::uint32_t i : index)
+    sum += w[i];
+  const std::uint32_t extraOffset = PatternWeightLayout().extraOffset;
+  for (std::size_t i = 0; i < extra.size(); ++i) {
+    sum += w[extraOffset + i] * extra[i];
   }
   return sum;
 }
