@@ -69,21 +69,21 @@ class TwoSlotBuckets {
     return IsCurrent(slot, player, opponent) && slot.depth == depth;
   }
 
-  // The slot of `slots` (a bucket's two) that the entry of these discs and depth key takes.
+  // The slot of `pair` (a bucket's two slots) that the entry of these discs and depth key takes.
   // When one holds that key already, `sameKey(slot)` is called first: its bounds and the new
   // ones are of the same value. When the first slot's current entry gives way to a deeper
   // one, `firstMovesDown()` is called first, to move it to the second rather than lose it.
   template <class Slots, class SameKey, class FirstMovesDown>
-  std::size_t Place(const Slots& slots, Bitboard player, Bitboard opponent, int depth,
+  std::size_t Place(const Slots& pair, Bitboard player, Bitboard opponent, int depth,
                     SameKey sameKey, FirstMovesDown firstMovesDown) const {
     for (std::size_t slot = 0; slot < 2; ++slot) {
-      if (Holds(slots[slot], player, opponent, depth)) {
-        sameKey(slots[slot]);
+      if (Holds(pair[slot], player, opponent, depth)) {
+        sameKey(pair[slot]);
         return slot;
       }
     }
-    const bool firstIsStale = slots[0].generation != generation_;
-    if (firstIsStale || depth >= slots[0].depth) {
+    const bool firstIsStale = pair[0].generation != generation_;
+    if (firstIsStale || depth >= pair[0].depth) {
       if (!firstIsStale) firstMovesDown();
       return 0;
     }
