@@ -3,9 +3,9 @@
 
 #include <algorithm>
 #include <array>
-#include <mutex>
 
 #include "engine/helper_pool.h"
+#include "engine/split_node.h"
 #include "engine/stable_discs.h"
 
 namespace reversi {
@@ -49,81 +49,24 @@ static_assert((kSquaresByWeight[0] | kSquaresByWeight[1] | kSquaresByWeight[2] |
 // The moves of a node after its first, offered to every idle thread. Each thread that
 // joins takes moves one at a time with a search of its own; the window narrows as they
 // report. A move that beats beta cuts the node off: every search below it then stops.
-struct NodeSearch::SplitPoint final : SharedWork {
+struct NodeSearch::SplitPoint final : SplitNode<NodeSearch, NodeSearch::SplitPoint> {
   // The node's state when its owner, `by`, offers the moves left in `list`.
   SplitPoint(const NodeSearch& by, Bitboard nodePlayer, Bitboard nodeOpponent, MoveList& list,
              int movesLeft, int nodeDepth, int nodeAlpha, int nodeBeta, int bestSoFar,
              int bestSquareSoFar)
-      : SharedWork(by.enclosingWork_),
-        owner(by),
-        parent(by.parentSplit_),
-        player(nodePlayer),
-        opponent(nodeOpponent),
-        depth(nodeDepth),
-        beta(nodeBeta),
-        moves(list),
-        remaining(movesLeft),
-        alpha(nodeAlpha),
-        best(bestSoFar),
-        bestSquare(bestSquareSoFar) {}
+      : SplitNode(by.enclosingWork_, by, by.parentSplit_, nodePlayer, nodeOpponent, list, movesLeft,
+                  nodeAlpha, nodeBeta, bestSoFar, bestSquareSoFar),
+        depth(nodeDepth) {}
 
-  void Help() override;
-  bool HasWork() const override {
-    const std::lock_guard<std::mutex> lock(mutex);
-    return remaining > 0 && alpha < beta && !stopped;
+  void Help() override {
+    NodeSearch search(owner, *this);
+    SearchMovesLeft(search, [&](const MoveList::Move& move, int windowAlpha) {
+      return search.SearchSplitMove(*this, move, windowAlpha);
+    });
   }
 
-  // Whose evaluation, table, stop flag and pool the searches of the pieces share.
-  const NodeSearch& owner;
-  const SplitPoint* const parent;
-  const Bitboard player;
-  const Bitboard opponent;
   const int depth;
-  const int beta;
-  // Read by every search below at every node: a line of its own, which no lock shares.
-  alignas(64) std::atomic<bool> cutOff{false};
-
-  alignas(64) mutable std::mutex mutex;
-  // Under the mutex.
-  MoveList& moves;
-  int remaining;
-  int alpha;
-  int best;
-  int bestSquare;
-  std::uint64_t nodes = 0;
-  // A search of a piece was stopped: the node's value is meaningless.
-  bool stopped = false;
 };
-
-void NodeSearch::SplitPoint::Help() {
-  NodeSearch search(owner, *this);
-  for (;;) {
-    MoveList::Move move;
-    int windowAlpha = 0;
-    {
-      const std::lock_guard<std::mutex> lock(mutex);
-      if (remaining == 0 || alpha >= beta || stopped) break;
-      move = moves.TakeBest();
-      --remaining;
-      windowAlpha = alpha;
-    }
-    const int value = search.SearchSplitMove(*this, move, windowAlpha);
-    const std::lock_guard<std::mutex> lock(mutex);
-    if (search.stopped()) {
-      // Cut off here, the node's value stands; stopped otherwise, it is lost.
-      if (!cutOff.load(std::memory_order_relaxed)) stopped = true;
-      break;
-    }
-    if (value > best) {
-      best = value;
-      bestSquare = move.square;
-      if (value > alpha) alpha = value;
-      if (alpha >= beta) cutOff.store(true, std::memory_order_relaxed);
-    }
-  }
-  const std::lock_guard<std::mutex> lock(mutex);
-  nodes += search.nodes();
-}
 
 NodeSearch::NodeSearch(const NodeSearch& owner, const SplitPoint& split)
     : evaluator_(owner.evaluator_),
@@ -292,10 +235,7 @@ int NodeSearch::SearchSplitMove(const SplitPoint& split, const MoveList::Move& m
 }
 
 bool NodeSearch::SplitAboveCutOff() const {
-  for (const SplitPoint* split = parentSplit_; split != nullptr; split = split->parent) {
-    if (split->cutOff.load(std::memory_order_relaxed)) return true;
-  }
-  return false;
+  return SplitPoint::CutOffAtOrAbove(parentSplit_);
 }
 
 // Every leaf below is worth its weights (each square's weight for the side that holds it, or
