@@ -307,16 +307,9 @@ bool EndgameSearch::ShouldSplit(int empties, int remaining, int best) const {
 bool EndgameSearch::Split(Bitboard player, Bitboard opponent, MoveList& list, int remaining,
                           int alpha, int beta, int& best, int& bestMove) {
   SplitPoint split(*this, player, opponent, list, remaining, alpha, beta, best, bestMove);
-  helpers_->Share(split);
-  // Every other thread has left the split: its fields are this thread's again.
-  nodes_ += split.nodes;
-  if (split.stopped) {
-    stop_.Stop();
-    return false;
-  }
-  best = split.best;
-  bestMove = split.bestSquare;
-  return true;
+  if (split.ShareAndCollect(*helpers_, nodes_, best, bestMove)) return true;
+  stop_.Stop();
+  return false;
 }
 
 int EndgameSearch::SearchSplitMove(const SplitPoint& split, const MoveList::Move& move, int alpha) {

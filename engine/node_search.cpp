@@ -214,16 +214,9 @@ int NodeSearch::SearchWithMoves(Bitboard player, Bitboard opponent, Bitboard mov
 bool NodeSearch::Split(Bitboard player, Bitboard opponent, MoveList& list, int remaining, int depth,
                        int alpha, int beta, int& best, int& bestSquare) {
   SplitPoint split(*this, player, opponent, list, remaining, depth, alpha, beta, best, bestSquare);
-  helpers_->Share(split);
-  // Every other thread has left the split: its fields are this thread's again.
-  nodes_ += split.nodes;
-  if (split.stopped) {
-    stop_.Stop();
-    return false;
-  }
-  best = split.best;
-  bestSquare = split.bestSquare;
-  return true;
+  if (split.ShareAndCollect(*helpers_, nodes_, best, bestSquare)) return true;
+  stop_.Stop();
+  return false;
 }
 
 int NodeSearch::SearchSplitMove(const SplitPoint& split, const MoveList::Move& move, int alpha) {

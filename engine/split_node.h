@@ -45,6 +45,20 @@ struct SplitNode : SharedWork {
     return false;
   }
 
+  // Offers the moves to `helpers` and returns once every thread has left the node: adds the
+  // nodes they searched to `ownerNodes` and gives the node's best value and square; false
+  // when a search was stopped (the value is then meaningless).
+  template <class Nodes>
+  bool ShareAndCollect(HelperPool& helpers, Nodes& ownerNodes, int& bestValue, int& square) {
+    helpers.Share(*this);
+    // Every other thread has left the split: its fields are the owner's again.
+    ownerNodes += nodes;
+    if (stopped) return false;
+    bestValue = best;
+    square = bestSquare;
+    return true;
+  }
+
   // Whose evaluation, table, stop flag and pool the searches of the pieces share.
   const Search& owner;
   const Node* const parent;
